@@ -1,0 +1,203 @@
+#include "calc/raschet.h"
+
+#include <cmath>
+#include <string>
+
+#include "calc/messages.h"
+#include "calc/report.h"
+#include "model/colors.h"
+
+namespace {
+
+// One run of the calculation. Its steps share the run's working values; a step that
+// shows a stopping message returns false, and every caller then ends at once.
+class Raschet {
+public:
+    Raschet(NetworkParams& p, const TapTable& taps, FloorTable& floors, Display& ui)
+        : p_(p), taps_(taps), floors_(floors), ui_(ui) {}
+
+    void run() {
+        podskazka();
+        if (!proverka()) return;
+        podgotovka();
+        urSeti_ = p_.urovenUs - kanPopravka(p_.kanaly);
+        for (;;) {
+            if (!obhod()) return;
+            if (p_.sdvig == 0) return;
+            if (poiskSdviga()) return;
+        }
+    }
+
+private:
+    // The guide, while none of the eight checked parameters is entered.
+    void podskazka() {
+        if (p_.etazhi == kNotEnteredEtazhi && p_.vysota == kNotEnteredVysota &&
+            p_.markaKab == kNotEnteredMarkaKab && p_.tipKab == kNotEnteredTipKab &&
+            p_.urovenUs == kNotEnteredUrovenUs && p_.markaOtv == kNotEnteredMarkaOtv &&
+            p_.tochnost == kNotEnteredTochnost && p_.diapazon == kNotEnteredDiapazon) {
+            ui_.showMessage(msg::kGuide);
+        }
+    }
+
+    // The first parameter not entered stops the run with its message.
+    bool proverka() {
+        std::string_view refusal;
+        if (p_.etazhi == kNotEnteredEtazhi) {
+            refusal = msg::kNoFloors;
+        } else if (p_.vysota == kNotEnteredVysota) {
+            refusal = msg::kNoHeight;
+        } else if (p_.markaKab == kNotEnteredMarkaKab) {
+            refusal = msg::kNoCableBrand;
+        } else if (p_.tipKab == kNotEnteredTipKab) {
+            refusal = msg::kNoCableType;
+        } else if (p_.urovenUs == kNotEnteredUrovenUs) {
+            refusal = msg::kNoAmplifier;
+        } else if (p_.markaOtv == kNotEnteredMarkaOtv) {
+            refusal = msg::kNoTapBrand;
+        } else if (p_.tochnost == kNotEnteredTochnost) {
+            refusal = msg::kNoPrecision;
+        } else if (p_.diapazon == kNotEnteredDiapazon) {
+            refusal = msg::kNoBand;
+        } else {
+            return true;
+        }
+        ui_.showMessage(refusal);
+        return false;
+    }
+
+    void podgotovka() {
+        p_.poteriM = p_.diapazon == 0 ? p_.poteriL / 100 : p_.poteriU / 100;
+        floors_.fill(FloorRow{});
+        vyvod();  // the network level is not known yet and counts as 0
+    }
+
+    double shownNetworkLevel() const { return p_.okrugl == 0 ? urSeti_ : std::trunc(urSeti_); }
+
+    // One walk down the riser from urSeti.
+    bool obhod() {
+        urVhod_ = urSeti_;
+        ui_.setNumber(Ctl::USTA, shownNetworkLevel());
+        for (int n = p_.etazhi; n >= 1; --n) {
+            if (!podbor(n, n == p_.etazhi)) return false;
+            urVhod_ = urVhod_ - (p_.vysota * p_.poteriM + zatProhod_);
+            vyvod();
+            ui_.setProgress(static_cast<float>(n - 1));
+        }
+        return true;
+    }
+
+    // After a complete pass in shift mode: true when floor 1 got the smallest tap value
+    // that the selection may use; otherwise the next pass starts one step lower.
+    bool poiskSdviga() {
+        minOtv_ = 0;
+        for (int j = p_.terDel; j >= 0; --j) {
+            if (taps_[j].otv > 0) {
+                minOtv_ = taps_[j].otv;
+                break;
+            }
+        }
+        if (floors_[1].otv == minOtv_) {
+            ui_.setNumber(Ctl::USTA, shownNetworkLevel());
+            return true;
+        }
+        urSeti_ = urSeti_ - p_.tochnost;
+        return false;
+    }
+
+    // Chooses the tap of floor n: the one row whose outlet level lies strictly inside
+    // the target window. Several fit: the window narrows. None fits at the top floor:
+    // its level is lowered while above 70. Otherwise the run stops with a message.
+    bool podbor(int n, bool topFloor) {
+        double oknoVerh = p_.urovenAb + p_.razbros / 2.0;
+        double oknoNiz = p_.urovenAb - p_.razbros / 2.0;
+        double urOtvod = 0;
+        int nomOtv = 0;
+        for (;;) {
+            p_.kolOtv = 0;
+            for (int k = 0; k <= p_.terDel; ++k) {
+                const double otv = taps_[k].otv;
+                if (otv == 0) continue;
+                const double x = urVhod_ - otv;
+                if (oknoNiz < x && x < oknoVerh) {
+                    ++p_.kolOtv;
+                    urOtvod = x;
+                    nomOtv = k;
+                }
+            }
+            if (p_.kolOtv == 1) {
+                floors_[n].otv = taps_[nomOtv].otv;
+                floors_[n].otvod = p_.okrugl == 1 ? std::trunc(urOtvod) : urOtvod;
+                zatProhod_ = taps_[nomOtv].prohod;
+                return true;
+            }
+            if (p_.kolOtv > 1) {
+                oknoVerh = oknoVerh - p_.tochnost;
+                oknoNiz = oknoNiz + p_.tochnost;
+            } else if (topFloor && urVhod_ > 70) {
+                urVhod_ = urVhod_ - p_.tochnost;
+                ui_.setNumber(Ctl::USTA, urVhod_);
+            } else if (topFloor) {
+                ui_.showMessage(msg::kTapBrandMissing);
+                return false;
+            } else {
+                vyvod();
+                ui_.showMessage(msg::kSpread);
+                return false;
+            }
+        }
+    }
+
+    // Redraws the report and all fifteen floors from the floor table.
+    void vyvod() {
+        otchet();
+        for (int n = 1; n <= 15; ++n) ui_.setBackColor(etBox(n), colors::kResults);
+        for (int n = 1; n <= 15; ++n) ui_.setBackColor(otvodBox(n), colors::kResults);
+        for (int n = 1; n <= 15; ++n) {
+            const FloorRow& f = floors_[n];
+            if (f.otvod < 50) {
+                ui_.setBackColor(etBox(n), colors::kLowLevel);
+                ui_.setBackColor(otvodBox(n), colors::kLowLevel);
+            }
+            ui_.setNumber(etBox(n), f.otv);
+            ui_.setNumber(otvodBox(n), f.otvod);
+            // A terminating divider ends the riser at floor 1.
+            if (n == 1 && (f.otv == 9.1 || f.otv == 8.1 || f.otv == 5.1)) {
+                ui_.setText(Ctl::et_1, "Т.Д.");
+            }
+        }
+    }
+
+    void otchet() {
+        // Within a run only the network level moves; the text is formed again only
+        // when the level's whole part changes.
+        const double level = std::trunc(urSeti_);
+        if (!reportFormed_ || level != reportLevel_) {
+            report_ = reportText(ReportValues::of(p_, urSeti_));
+            reportLevel_ = level;
+            reportFormed_ = true;
+        }
+        ui_.setText(Ctl::Textout, report_);
+    }
+
+    NetworkParams& p_;
+    const TapTable& taps_;
+    FloorTable& floors_;
+    Display& ui_;
+
+    double urSeti_ = 0;
+    double urVhod_ = 0;
+    double zatProhod_ = 0;
+    double minOtv_ = 0;
+
+    bool reportFormed_ = false;
+    double reportLevel_ = 0;
+    std::string report_;
+};
+
+}  // namespace
+
+double kanPopravka(int kanaly) { return 7.5 * (std::log(kanaly - 1) * 0.43429); }
+
+void raschet(NetworkParams& params, const TapTable& taps, FloorTable& floors, Display& ui) {
+    Raschet(params, taps, floors, ui).run();
+}
