@@ -16,6 +16,8 @@ public:
     Raschet(NetworkParams& p, const TapTable& taps, FloorTable& floors, Display& ui)
         : p_(p), taps_(taps), floors_(floors), ui_(ui) {}
 
+    const RunStats& stats() const { return stats_; }
+
     void run() {
         podskazka();
         if (!proverka()) return;
@@ -75,6 +77,7 @@ private:
 
     // One walk down the riser from urSeti.
     bool obhod() {
+        ++stats_.passes;
         urVhod_ = urSeti_;
         ui_.setNumber(Ctl::USTA, shownNetworkLevel());
         for (int n = p_.etazhi; n >= 1; --n) {
@@ -113,6 +116,7 @@ private:
         double urOtvod = 0;
         int nomOtv = 0;
         for (;;) {
+            ++stats_.scans;
             p_.kolOtv = 0;
             for (int k = 0; k <= p_.terDel; ++k) {
                 const double otv = taps_[k].otv;
@@ -134,6 +138,7 @@ private:
                 oknoVerh = oknoVerh - p_.tochnost;
                 oknoNiz = oknoNiz + p_.tochnost;
             } else if (topFloor && urVhod_ > 70) {
+                ++stats_.lowerings;
                 urVhod_ = urVhod_ - p_.tochnost;
                 ui_.setNumber(Ctl::USTA, urVhod_);
             } else if (topFloor) {
@@ -149,6 +154,7 @@ private:
 
     // Redraws the report and all fifteen floors from the floor table.
     void vyvod() {
+        ++stats_.redraws;
         otchet();
         for (int n = 1; n <= 15; ++n) ui_.setBackColor(etBox(n), colors::kResults);
         for (int n = 1; n <= 15; ++n) ui_.setBackColor(otvodBox(n), colors::kResults);
@@ -189,6 +195,7 @@ private:
     double zatProhod_ = 0;
     double minOtv_ = 0;
 
+    RunStats stats_;
     bool reportFormed_ = false;
     double reportLevel_ = 0;
     std::string report_;
@@ -198,6 +205,8 @@ private:
 
 double kanPopravka(int kanaly) { return 7.5 * (std::log(kanaly - 1) * 0.43429); }
 
-void raschet(NetworkParams& params, const TapTable& taps, FloorTable& floors, Display& ui) {
-    Raschet(params, taps, floors, ui).run();
+RunStats raschet(NetworkParams& params, const TapTable& taps, FloorTable& floors, Display& ui) {
+    Raschet r(params, taps, floors, ui);
+    r.run();
+    return r.stats();
 }

@@ -1,6 +1,5 @@
 #include "model/main_form.h"
 
-#include "calc/raschet.h"
 
 MainForm::MainForm(Toolkit& toolkit, Display::Mode mode) : display_(toolkit, mode) {}
 
@@ -8,5 +7,5 @@ void MainForm::Form_Load() { loadStartValues(params); }
 
 void MainForm::ld_Click() {
     Event ev(display_);
-    raschet(params, taps, floors, display_);
+    lastRun_ = raschet(params, taps, floors, display_);
 }

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "calc/raschet.h"
 #include "model/display.h"
 #include "model/network_params.h"
 #include "model/toolkit.h"
@@ -55,6 +56,8 @@ public:
 
     // "Расчет сети Вывод данных": the calculation.
     void ld_Click();
+    // What the last calculation did (all zero before the first one).
+    const RunStats& lastRun() const { return lastRun_; }
 
     // "Очистка": empties the results panel.
     void Command3_Click();
@@ -78,4 +81,5 @@ private:
     void stepField(int& field, int step, int bound, Ctl box);
 
     Display display_;
+    RunStats lastRun_;
 };
