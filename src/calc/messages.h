@@ -19,11 +19,13 @@ inline constexpr std::string_view kGuide =
     "Точность расчета =1 или =0,01\r\n"
     "Диапазон расчета";
 
-inline constexpr std::string_view kNoFloors = "Введите необходимое число    каблирования этажей N>0";
+inline constexpr std::string_view kNoFloors =
+    "Введите необходимое число    каблирования этажей N>0";
 inline constexpr std::string_view kNoHeight = "  Введите межэтажную высоту   ";
 inline constexpr std::string_view kNoCableBrand = "  Введите марку кабеля    ";
 inline constexpr std::string_view kNoCableType = "  Установите тип кабеля    ";
-inline constexpr std::string_view kNoAmplifier = "  Выходной уровень по умолчанию равен 90 Дбмкв    ";
+inline constexpr std::string_view kNoAmplifier =
+    "  Выходной уровень по умолчанию равен 90 Дбмкв    ";
 inline constexpr std::string_view kNoTapBrand = "  Введите марку ответвителя   ";
 inline constexpr std::string_view kNoPrecision = "  Введите точность расчета =1 или =0,01  ";
 inline constexpr std::string_view kNoBand = "  Введите диапазон расчета  ";

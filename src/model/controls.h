@@ -52,14 +52,22 @@ enum class Ctl : std::uint8_t {
 
 inline constexpr int kCtlCount = static_cast<int>(Ctl::count_);
 
-constexpr int ctlIndex(Ctl c) { return static_cast<int>(c); }
+constexpr int ctlIndex(Ctl c) {
+    return static_cast<int>(c);
+}
 
 // Tap value box of floor n (1 to 15).
-constexpr Ctl etBox(int n) { return static_cast<Ctl>(ctlIndex(Ctl::et_1) + n - 1); }
+constexpr Ctl etBox(int n) {
+    return static_cast<Ctl>(ctlIndex(Ctl::et_1) + n - 1);
+}
 // Outlet level box of floor n (1 to 15).
-constexpr Ctl otvodBox(int n) { return static_cast<Ctl>(ctlIndex(Ctl::OTVOD_1) + n - 1); }
+constexpr Ctl otvodBox(int n) {
+    return static_cast<Ctl>(ctlIndex(Ctl::OTVOD_1) + n - 1);
+}
 // Lamp of the k-outlet button (1 to 4).
-constexpr Ctl tapLamp(int k) { return static_cast<Ctl>(ctlIndex(Ctl::IND_1) + k - 1); }
+constexpr Ctl tapLamp(int k) {
+    return static_cast<Ctl>(ctlIndex(Ctl::IND_1) + k - 1);
+}
 
 // The control's name: "zep", "et_7", "OTVOD_12", ...
 std::string_view ctlName(Ctl c);

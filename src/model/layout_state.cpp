@@ -11,7 +11,8 @@ constexpr Color kWindowBack = 0x80000005;  // system colour window background, i
 
 std::array<StartState, kCtlCount> makeTable() {
     std::array<StartState, kCtlCount> t{};
-    for (auto& s : t) s = {"", kWindowBack, kWindowText, true};
+    for (auto& s : t)
+        s = {"", kWindowBack, kWindowText, true};
     auto set = [&](Ctl c, StartState s) { t[ctlIndex(c)] = s; };
 
     set(Ctl::zeptxt, {"Каблированных этажей-?", kBox, kTooltipText, true});

@@ -10,7 +10,7 @@
 // the handler changes the fields and reaches the controls only through the Display.
 // Every handler hands the controls' new state to the toolkit before it returns.
 class MainForm {
-public:
+  public:
     explicit MainForm(Toolkit& toolkit, Display::Mode mode = Display::Mode::Deferred);
 
     NetworkParams params;
@@ -64,16 +64,16 @@ public:
     // The 700 ms timer: blinks the recommended level.
     void Timer1_Timer();
 
-private:
+  private:
     // Brackets one event: starts the progress clock, flushes the controls at the end.
     class Event {
-    public:
+      public:
         explicit Event(Display& d) : d_(d) { d_.beginEvent(); }
         ~Event() { d_.flush(); }
         Event(const Event&) = delete;
         Event& operator=(const Event&) = delete;
 
-    private:
+      private:
         Display& d_;
     };
 

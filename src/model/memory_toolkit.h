@@ -11,7 +11,7 @@
 // list choices and scroll-bar values that a test sets in place of a user.
 // A message box returns at once.
 class MemoryToolkit : public Toolkit {
-public:
+  public:
     struct Control {
         std::string text;
         Color backColor = 0;
@@ -52,7 +52,7 @@ public:
     // Counts every call that writes a control.
     long writes = 0;
 
-private:
+  private:
     State state_;
     std::array<int, kCtlCount> listIndex_{};
     std::array<int, kCtlCount> scrollValue_{};

@@ -6,24 +6,24 @@
 // double; comparisons are numeric, so 3 and 3.0 behave alike. The markers that mean
 // "not entered yet" are in kNotEntered... below.
 struct NetworkParams {
-    int etazhi = 0;        // cabled floors, 1 to 15
-    double vysota = 0;     // floor-to-floor height, 0.5 to 10 m
-    int markaKab = 0;      // cable brand: 2 once "Commscop" is chosen
-    int tipKab = 0;        // cable type: 3 once a type is chosen
-    double poteriL = 0;    // cable loss at VHF, dB per 100 m
-    double poteriU = 0;    // cable loss at UHF, dB per 100 m
-    double poteriM = 0;    // loss of the band in use, dB per metre (working field)
-    int urovenUs = 0;      // amplifier output level, 90 to 129 dBuV
-    int kanaly = 0;        // broadcast channels, 2 to 99
-    int urovenAb = 0;      // target level at the outlets, 60 to 80 dBuV
-    int razbros = 0;       // allowed spread of the outlet level, 1 to 20 dB
-    int markaOtv = 0;      // tap brand: 0 "LANS", 1 "RTM", 255 none
-    int diapazon = 0;      // band: 0 VHF, 1 UHF
-    int terDel = 0;        // last tap-table row searched: 6 divider off, 7 on
-    int sdvig = 0;         // shift mode: 0 off, 1 on
-    double tochnost = 0;   // precision step: 1 or 0.01
-    int okrugl = 0;        // levels cut toward zero for display: 0 off, 1 on
-    int kolOtv = 0;        // rows that fit in one scan of the tap selection (working field)
+    int etazhi = 0;       // cabled floors, 1 to 15
+    double vysota = 0;    // floor-to-floor height, 0.5 to 10 m
+    int markaKab = 0;     // cable brand: 2 once "Commscop" is chosen
+    int tipKab = 0;       // cable type: 3 once a type is chosen
+    double poteriL = 0;   // cable loss at VHF, dB per 100 m
+    double poteriU = 0;   // cable loss at UHF, dB per 100 m
+    double poteriM = 0;   // loss of the band in use, dB per metre (working field)
+    int urovenUs = 0;     // amplifier output level, 90 to 129 dBuV
+    int kanaly = 0;       // broadcast channels, 2 to 99
+    int urovenAb = 0;     // target level at the outlets, 60 to 80 dBuV
+    int razbros = 0;      // allowed spread of the outlet level, 1 to 20 dB
+    int markaOtv = 0;     // tap brand: 0 "LANS", 1 "RTM", 255 none
+    int diapazon = 0;     // band: 0 VHF, 1 UHF
+    int terDel = 0;       // last tap-table row searched: 6 divider off, 7 on
+    int sdvig = 0;        // shift mode: 0 off, 1 on
+    double tochnost = 0;  // precision step: 1 or 0.01
+    int okrugl = 0;       // levels cut toward zero for display: 0 off, 1 on
+    int kolOtv = 0;       // rows that fit in one scan of the tap selection (working field)
 };
 
 inline constexpr int kNotEnteredEtazhi = 0;

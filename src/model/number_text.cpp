@@ -17,14 +17,16 @@ std::string& separatorStorage() {
 void significantDigits(double value, std::string& digits, int& exponent) {
     char buf[64];
     // d.dddddddddddddde+XX: 15 significant digits, correctly rounded.
-    auto res = std::to_chars(buf, buf + sizeof buf, std::fabs(value), std::chars_format::scientific, 14);
+    auto res =
+        std::to_chars(buf, buf + sizeof buf, std::fabs(value), std::chars_format::scientific, 14);
     std::string_view s(buf, static_cast<std::size_t>(res.ptr - buf));
     const auto e = s.find('e');
     digits.clear();
     for (char ch : s.substr(0, e)) {
         if (ch != '.') digits.push_back(ch);
     }
-    while (digits.size() > 1 && digits.back() == '0') digits.pop_back();
+    while (digits.size() > 1 && digits.back() == '0')
+        digits.pop_back();
     exponent = std::atoi(std::string(s.substr(e + 1)).c_str());
 }
 
@@ -34,9 +36,13 @@ void setRegionalDecimalSeparator(std::string_view separator) {
     separatorStorage().assign(separator);
 }
 
-const std::string& regionalDecimalSeparator() { return separatorStorage(); }
+const std::string& regionalDecimalSeparator() {
+    return separatorStorage();
+}
 
-std::string toDisplayText(double value) { return toDisplayText(value, separatorStorage()); }
+std::string toDisplayText(double value) {
+    return toDisplayText(value, separatorStorage());
+}
 
 std::string toDisplayText(double value, std::string_view sep) {
     if (std::isnan(value)) return "NaN";

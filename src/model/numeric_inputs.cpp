@@ -5,8 +5,10 @@ void MainForm::zep_Change() {
     Event ev(display_);
     params.etazhi = display_.scrollValue(Ctl::zep);
     display_.setNumber(Ctl::zeptxt, params.etazhi);
-    for (int n = 15; n >= 1; --n) display_.setVisible(otvodBox(n), false);
-    for (int n = 15; n >= 1; --n) display_.setVisible(etBox(n), false);
+    for (int n = 15; n >= 1; --n)
+        display_.setVisible(otvodBox(n), false);
+    for (int n = 15; n >= 1; --n)
+        display_.setVisible(etBox(n), false);
     for (int k = 1; k <= 15; ++k) {
         if (params.etazhi > k - 1) {
             display_.setVisible(otvodBox(k), true);
@@ -35,9 +37,21 @@ void MainForm::stepField(int& field, int step, int bound, Ctl box) {
     display_.setNumber(box, field);
 }
 
-void MainForm::MAX_1_Click() { stepField(params.kanaly, +1, 99, Ctl::NOM_1); }
-void MainForm::MAX_0_Click() { stepField(params.kanaly, -1, 2, Ctl::NOM_1); }
-void MainForm::UR_1_Click() { stepField(params.urovenAb, +1, 80, Ctl::URTXT); }
-void MainForm::UR_0_Click() { stepField(params.urovenAb, -1, 60, Ctl::URTXT); }
-void MainForm::MIN_1_Click() { stepField(params.razbros, +1, 20, Ctl::MIN); }
-void MainForm::MIN_0_Click() { stepField(params.razbros, -1, 1, Ctl::MIN); }
+void MainForm::MAX_1_Click() {
+    stepField(params.kanaly, +1, 99, Ctl::NOM_1);
+}
+void MainForm::MAX_0_Click() {
+    stepField(params.kanaly, -1, 2, Ctl::NOM_1);
+}
+void MainForm::UR_1_Click() {
+    stepField(params.urovenAb, +1, 80, Ctl::URTXT);
+}
+void MainForm::UR_0_Click() {
+    stepField(params.urovenAb, -1, 60, Ctl::URTXT);
+}
+void MainForm::MIN_1_Click() {
+    stepField(params.razbros, +1, 20, Ctl::MIN);
+}
+void MainForm::MIN_0_Click() {
+    stepField(params.razbros, -1, 1, Ctl::MIN);
+}

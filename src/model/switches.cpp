@@ -7,7 +7,9 @@ constexpr std::string_view kRestartNotice = "  Для корректного в�
 constexpr std::string_view kRoundNotice =
     "   Для выполнения функции ''Округлить показания'' повторите расчет сети   ";
 
-Color lamp(bool on) { return on ? colors::kLampOn : colors::kLampOff; }
+Color lamp(bool on) {
+    return on ? colors::kLampOn : colors::kLampOff;
+}
 
 }  // namespace
 

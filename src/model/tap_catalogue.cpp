@@ -1,7 +1,7 @@
 #include "model/tap_catalogue.h"
 
-const std::array<std::string_view, 8> tapBrands{"LANS", "RTM",      "TRANSMEDIA", "ELPA",
-                                                "TELESTE", "МАКРОТЕЛ", "FLOMATIK", "JEBSEE'"};
+const std::array<std::string_view, 8> tapBrands{"LANS",    "RTM",      "TRANSMEDIA", "ELPA",
+                                                "TELESTE", "МАКРОТЕЛ", "FLOMATIK",   "JEBSEE'"};
 
 namespace {
 
@@ -25,4 +25,6 @@ constexpr TapTable kTables[2][4] = {
 
 }  // namespace
 
-const TapTable& katalogOtv(int brand, int outlets) { return kTables[brand][outlets - 1]; }
+const TapTable& katalogOtv(int brand, int outlets) {
+    return kTables[brand][outlets - 1];
+}

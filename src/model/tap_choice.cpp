@@ -4,12 +4,14 @@
 
 void MainForm::OTV_Click() {
     Event ev(display_);
-    for (int k = 1; k <= 4; ++k) display_.setBackColor(tapLamp(k), colors::kLampOff);
+    for (int k = 1; k <= 4; ++k)
+        display_.setBackColor(tapLamp(k), colors::kLampOff);
     taps.fill(TapRow{});
     floors.fill(FloorRow{});
     display_.showMessage("  Введите тип ответвителя   ");
     const int brand = display_.listIndex(Ctl::OTV);
-    params.markaOtv = (brand == kTapBrandLans || brand == kTapBrandRtm) ? brand : kNotEnteredMarkaOtv;
+    params.markaOtv =
+        (brand == kTapBrandLans || brand == kTapBrandRtm) ? brand : kNotEnteredMarkaOtv;
 }
 
 void MainForm::tapCountClick(int outlets) {

@@ -8,7 +8,7 @@
 // What the handlers may do to the window's controls. The Qt window implements it
 // for real widgets; MemoryToolkit implements it in memory for the tests.
 class Toolkit {
-public:
+  public:
     virtual ~Toolkit() = default;
 
     virtual void setText(Ctl c, std::string_view text) = 0;
