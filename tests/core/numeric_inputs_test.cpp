@@ -1,0 +1,134 @@
+// The floors, height and amplifier scroll bars, and the three steppers.
+#include <gtest/gtest.h>
+
+#include "form_fixture.h"
+
+namespace {
+
+class NumericInputs : public ::testing::Test, public FormFixture {};
+
+TEST_F(NumericInputs, StartShowsPromptsWhileTheBarsStandAtTheirLowest) {
+    EXPECT_EQ(tk.text(Ctl::zeptxt), "Каблированных этажей-?");
+    EXPECT_EQ(tk.text(Ctl::megtxt), "Межэтажная высота-?");
+    EXPECT_EQ(tk.text(Ctl::urovtxt), "Выходной уровень Дб/мкв");
+    EXPECT_EQ(tk.scrollValue(Ctl::zep), 1);
+    EXPECT_EQ(tk.scrollValue(Ctl::uroven), 90);
+    EXPECT_EQ(form.params.etazhi, 0);
+    EXPECT_EQ(form.params.vysota, 255);
+    EXPECT_EQ(tk.text(Ctl::NOM_1), "6");
+    EXPECT_EQ(tk.text(Ctl::URTXT), "70");
+    EXPECT_EQ(tk.text(Ctl::MIN), "10");
+}
+
+TEST_F(NumericInputs, FloorsBarShowsTheRowsOfItsFloorsOnly) {
+    for (int floors : {5, 1, 15, 3}) {
+        moveScroll(Ctl::zep, floors);
+        EXPECT_EQ(form.params.etazhi, floors);
+        EXPECT_EQ(tk.text(Ctl::zeptxt), std::to_string(floors));
+        for (int n = 1; n <= 15; ++n) {
+            EXPECT_EQ(tk[etBox(n)].visible, n <= floors) << floors << " floors, row " << n;
+            EXPECT_EQ(tk[otvodBox(n)].visible, n <= floors) << floors << " floors, row " << n;
+        }
+    }
+}
+
+TEST_F(NumericInputs, FloorsBarHidesEveryRowTopDownThenShowsFromFloorOne) {
+    moveScroll(Ctl::zep, 2);
+    std::vector<std::pair<Ctl, bool>> expected;
+    for (int n = 15; n >= 1; --n)
+        expected.emplace_back(otvodBox(n), false);
+    for (int n = 15; n >= 1; --n)
+        expected.emplace_back(etBox(n), false);
+    for (int n = 1; n <= 2; ++n) {
+        expected.emplace_back(otvodBox(n), true);
+        expected.emplace_back(etBox(n), true);
+    }
+    EXPECT_EQ(tk.visibility, expected);
+}
+
+TEST_F(NumericInputs, RowsShownAgainKeepTheirTextsAndColours) {
+    moveScroll(Ctl::zep, 5);
+    moveScroll(Ctl::meg, 6);
+    form.params.markaKab = 2;
+    form.params.tipKab = 3;
+    form.params.poteriL = 11.64;
+    moveScroll(Ctl::uroven, 100);
+    form.params.markaOtv = 0;
+    pressOutlets(2);
+    form.params.tochnost = 1;
+    form.params.diapazon = 0;
+    form.ld_Click();
+    const MemoryToolkit::Control floor5 = tk[etBox(5)];
+    moveScroll(Ctl::zep, 1);
+    moveScroll(Ctl::zep, 15);
+    EXPECT_EQ(tk[etBox(5)], floor5);
+    EXPECT_EQ(tk[etBox(9)].text, "0");
+}
+
+TEST_F(NumericInputs, HeightBarCountsHalfMetres) {
+    setRegionalDecimalSeparator(",");
+    moveScroll(Ctl::meg, 5);
+    EXPECT_EQ(form.params.vysota, 2.5);
+    EXPECT_EQ(tk.text(Ctl::megtxt), "2,5");
+    moveScroll(Ctl::meg, 2);
+    EXPECT_EQ(form.params.vysota, 1.0);
+    EXPECT_EQ(tk.text(Ctl::megtxt), "1");
+    moveScroll(Ctl::meg, 1);
+    EXPECT_EQ(tk.text(Ctl::megtxt), "0,5");
+}
+
+TEST_F(NumericInputs, AmplifierBackAtNinetyIsNotEntered) {
+    moveScroll(Ctl::uroven, 129);
+    EXPECT_EQ(form.params.urovenUs, 129);
+    EXPECT_EQ(tk.text(Ctl::urovtxt), "129");
+    moveScroll(Ctl::uroven, 90);
+    EXPECT_EQ(form.params.urovenUs, kNotEnteredUrovenUs);
+    EXPECT_EQ(tk.text(Ctl::urovtxt), "90");
+}
+
+// A stepper pressed a number of times from its start value, or from a value reached
+// with the other button first.
+struct StepCase {
+    const char* name;
+    void (MainForm::*towards)();  // pressed first, to reach the starting point
+    int towardsTimes;
+    void (MainForm::*pressed)();
+    int times;
+    int NetworkParams::*field;
+    Ctl box;
+    int expected;
+};
+
+class Steppers : public NumericInputs, public ::testing::WithParamInterface<StepCase> {};
+
+TEST_P(Steppers, StepByOneAndStopAtTheirBounds) {
+    const StepCase& c = GetParam();
+    repeat(c.towards, c.towardsTimes);
+    repeat(c.pressed, c.times);
+    EXPECT_EQ(form.params.*c.field, c.expected);
+    EXPECT_EQ(tk.text(c.box), std::to_string(c.expected));
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Bounds, Steppers,
+    ::testing::Values(StepCase{"ChannelsDownToTwo", &MainForm::MAX_0_Click, 0,
+                               &MainForm::MAX_0_Click, 4, &NetworkParams::kanaly, Ctl::NOM_1, 2},
+                      StepCase{"ChannelsStayAtTwo", &MainForm::MAX_0_Click, 4,
+                               &MainForm::MAX_0_Click, 3, &NetworkParams::kanaly, Ctl::NOM_1, 2},
+                      StepCase{"ChannelsStayAtNinetyNine", &MainForm::MAX_1_Click, 93,
+                               &MainForm::MAX_1_Click, 2, &NetworkParams::kanaly, Ctl::NOM_1, 99},
+                      StepCase{"ChannelsUpByOne", &MainForm::MAX_1_Click, 0, &MainForm::MAX_1_Click,
+                               1, &NetworkParams::kanaly, Ctl::NOM_1, 7},
+                      StepCase{"TargetStaysAtEighty", &MainForm::UR_1_Click, 10,
+                               &MainForm::UR_1_Click, 1, &NetworkParams::urovenAb, Ctl::URTXT, 80},
+                      StepCase{"TargetStaysAtSixty", &MainForm::UR_0_Click, 10,
+                               &MainForm::UR_0_Click, 2, &NetworkParams::urovenAb, Ctl::URTXT, 60},
+                      StepCase{"SpreadStaysAtTwenty", &MainForm::MIN_1_Click, 10,
+                               &MainForm::MIN_1_Click, 1, &NetworkParams::razbros, Ctl::MIN, 20},
+                      StepCase{"SpreadStaysAtOne", &MainForm::MIN_0_Click, 9,
+                               &MainForm::MIN_0_Click, 1, &NetworkParams::razbros, Ctl::MIN, 1},
+                      StepCase{"SpreadBackUp", &MainForm::MIN_0_Click, 9, &MainForm::MIN_1_Click, 3,
+                               &NetworkParams::razbros, Ctl::MIN, 4}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+}  // namespace
