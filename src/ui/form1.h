@@ -1,0 +1,44 @@
+#pragma once
+
+#include <QPointer>
+#include <QWidget>
+
+#include "model/main_form.h"
+#include "ui/qt_toolkit.h"
+
+class QTimer;
+class Produkt;
+
+// The main window "Кабельная сеть": builds its controls from the layout table,
+// passes each control's event to its handler in MainForm, and shows what the
+// handlers set through the toolkit. Closing it ends the program.
+class Form1 : public QWidget {
+    Q_OBJECT
+  public:
+    explicit Form1(QWidget* parent = nullptr);
+    ~Form1() override;
+
+    MainForm& model() { return model_; }
+    const MainForm& model() const { return model_; }
+    QtToolkit& toolkit() { return toolkit_; }
+    // The control with that name: "zep", "et_7", "АО_1", "Frame5", ...
+    QWidget* control(const QString& name) const;
+    // The About window while it exists.
+    Produkt* about() const;
+    QTimer* timer() const { return timer_; }
+
+  protected:
+    void closeEvent(QCloseEvent* e) override;
+
+  private:
+    void build();
+    QWidget* makeControl(const struct ControlSpec& spec, QWidget* parent);
+    void connectEvents();
+    void openAbout();
+    void returnFromAbout();
+
+    QtToolkit toolkit_;
+    MainForm model_;
+    QTimer* timer_ = nullptr;
+    QPointer<Produkt> about_;
+};
