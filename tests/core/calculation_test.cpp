@@ -194,6 +194,10 @@ struct TopFloorCase {
     std::string usta;
 };
 
+void PrintTo(const TopFloorCase& c, std::ostream* os) {
+    *os << "amplifier " << c.amplifier << ", spread " << c.spread << ", precision " << c.precision;
+}
+
 class TopFloor : public Calculation, public ::testing::WithParamInterface<TopFloorCase> {};
 
 TEST_P(TopFloor, ChoosesTheOneTapInsideTheWindow) {
@@ -372,6 +376,10 @@ struct CheckCase {
     void (*unset)(NetworkParams&);
     std::string_view message;
 };
+
+void PrintTo(const CheckCase& c, std::ostream* os) {
+    *os << c.name;
+}
 
 class Checks : public Calculation, public ::testing::WithParamInterface<CheckCase> {};
 

@@ -71,6 +71,10 @@ struct OtherBrand {
     Ctl list;
 };
 
+void PrintTo(const OtherBrand& c, std::ostream* os) {
+    *os << kabelBrands[c.index];
+}
+
 class CableWithoutData : public Cable, public ::testing::WithParamInterface<OtherBrand> {};
 
 TEST_P(CableWithoutData, ShowsItsListAndStopsTheNextCalculationAtTheBrand) {
@@ -111,6 +115,10 @@ struct TableCase {
     int outlets;
     TapTable rows;
 };
+
+void PrintTo(const TableCase& c, std::ostream* os) {
+    *os << tapBrands[c.brand] << " with " << c.outlets << " outlets";
+}
 
 class TapTables : public ::testing::TestWithParam<TableCase> {};
 

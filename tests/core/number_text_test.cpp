@@ -12,6 +12,10 @@ struct TextCase {
     const char* display;  // with "." as the separator
 };
 
+void PrintTo(const TextCase& c, std::ostream* os) {
+    *os << c.display;
+}
+
 class DisplayText : public ::testing::TestWithParam<TextCase> {};
 
 TEST_P(DisplayText, HasAtMostFifteenSignificantDigits) {

@@ -99,6 +99,10 @@ struct StepCase {
     int expected;
 };
 
+void PrintTo(const StepCase& c, std::ostream* os) {
+    *os << c.name;
+}
+
 class Steppers : public NumericInputs, public ::testing::WithParamInterface<StepCase> {};
 
 TEST_P(Steppers, StepByOneAndStopAtTheirBounds) {

@@ -87,6 +87,10 @@ struct TickCase {
     Color after;
 };
 
+void PrintTo(const TickCase& c, std::ostream* os) {
+    *os << std::hex << "0x" << c.before << " -> 0x" << c.after;
+}
+
 class Blink : public ResultsPanel, public ::testing::WithParamInterface<TickCase> {};
 
 TEST_P(Blink, TurnsTheTextColourOver) {
