@@ -1,27 +1,19 @@
 #include "model/display.h"
 
 #include <bit>
-#include <cstdint>
 
 #include "model/layout_state.h"
 #include "model/number_text.h"
 
 namespace {
-// How often a long event repaints, and how many writes pass between looks at the clock.
+// How often a long event repaints.
 constexpr auto kPaintInterval = std::chrono::milliseconds(50);
-constexpr unsigned kWritesPerClockCheck = 4096;
 }  // namespace
-
-bool Display::Text::operator==(const Text& o) const {
-    if (isNumber != o.isNumber) return false;
-    if (isNumber) return std::bit_cast<std::uint64_t>(number) == std::bit_cast<std::uint64_t>(o.number);
-    return text == o.text;
-}
 
 Display::Display(Toolkit& toolkit, Mode mode) : toolkit_(toolkit), mode_(mode) {
     for (int i = 0; i < kCtlCount; ++i) {
         const StartState& s = startState(static_cast<Ctl>(i));
-        state_[i].text.text = std::string(s.text);
+        state_[i].text = std::string(s.text);
         state_[i].backColor = s.backColor;
         state_[i].textColor = s.textColor;
         state_[i].visible = s.visible;
@@ -30,91 +22,51 @@ Display::Display(Toolkit& toolkit, Mode mode) : toolkit_(toolkit), mode_(mode) {
 }
 
 std::string Display::text(Ctl c) const {
-    const Text& t = state_[ctlIndex(c)].text;
-    return t.isNumber ? toDisplayText(t.number) : t.text;
-}
-
-void Display::setText(Ctl c, std::string_view text) {
-    Text& t = state_[ctlIndex(c)].text;
-    t.isNumber = false;
-    t.text.assign(text);
-    changed(kText, c);
-}
-
-void Display::setNumber(Ctl c, double value) {
-    Text& t = state_[ctlIndex(c)].text;
-    t.isNumber = true;
-    t.number = value;
-    changed(kText, c);
-}
-
-void Display::setBackColor(Ctl c, Color color) {
-    state_[ctlIndex(c)].backColor = color;
-    changed(kBack, c);
-}
-
-void Display::setTextColor(Ctl c, Color color) {
-    state_[ctlIndex(c)].textColor = color;
-    changed(kFore, c);
-}
-
-void Display::setVisible(Ctl c, bool visible) {
-    state_[ctlIndex(c)].visible = visible;
-    changed(kVisible, c);
-}
-
-void Display::setProgress(float value) {
-    progress_ = value;
-    if (mode_ == Mode::Immediate) {
-        toolkit_.setProgress(value);
-        forwardedProgress_ = value;
-        progressKnown_ = true;
-    } else {
-        progressDirty_ = true;
-    }
-    maybePaint();
-}
-
-void Display::changed(Prop p, Ctl c) {
-    const int i = ctlIndex(c);
-    if (mode_ == Mode::Immediate) {
-        forward(p, i);
-    } else {
-        dirty_[p].set(i);
-    }
-    maybePaint();
+    const Slot& s = state_[ctlIndex(c)];
+    return s.isNumber ? toDisplayText(s.number) : s.text;
 }
 
 void Display::forward(Prop p, int i) {
-    const State& s = state_[i];
-    State& f = forwarded_[i];
-    const bool known = known_[p].test(i);
+    const Slot& s = state_[i];
+    Slot& f = forwarded_[i];
     const Ctl c = static_cast<Ctl>(i);
     // In Immediate mode every write reaches the toolkit, equal or not.
-    const bool always = mode_ == Mode::Immediate;
+    const bool always = mode_ == Mode::Immediate || (known_[p] & bit(i)) == 0;
     switch (p) {
-        case kText:
+        case kText: {
+            // Numbers compare by their bits: equal bits give equal texts.
+            const bool same =
+                s.isNumber == f.isNumber && (s.isNumber ? std::bit_cast<std::uint64_t>(s.number) ==
+                                                              std::bit_cast<std::uint64_t>(f.number)
+                                                        : s.text == f.text);
             // The user can type into the report box, so what it shows may differ
             // from what was handed on last: its text is always handed on.
-            if (always || !known || c == Ctl::Textout || !(f.text == s.text)) {
-                f.text = s.text;
-                toolkit_.setText(c, s.text.isNumber ? toDisplayText(s.text.number) : s.text.text);
+            if (always || !same || c == Ctl::Textout) {
+                f.isNumber = s.isNumber;
+                if (s.isNumber) {
+                    f.number = s.number;
+                    toolkit_.setText(c, toDisplayText(s.number));
+                } else {
+                    f.text = s.text;
+                    toolkit_.setText(c, s.text);
+                }
             }
             break;
+        }
         case kBack:
-            if (always || !known || f.backColor != s.backColor) {
+            if (always || f.backColor != s.backColor) {
                 f.backColor = s.backColor;
                 toolkit_.setBackColor(c, s.backColor);
             }
             break;
         case kFore:
-            if (always || !known || f.textColor != s.textColor) {
+            if (always || f.textColor != s.textColor) {
                 f.textColor = s.textColor;
                 toolkit_.setTextColor(c, s.textColor);
             }
             break;
         case kVisible:
-            if (always || !known || f.visible != s.visible) {
+            if (always || f.visible != s.visible) {
                 f.visible = s.visible;
                 toolkit_.setVisible(c, s.visible);
             }
@@ -122,23 +74,24 @@ void Display::forward(Prop p, int i) {
         case kPropCount:
             break;
     }
-    known_[p].set(i);
+    known_[p] |= bit(i);
+}
+
+void Display::forwardProgress() {
+    toolkit_.setProgress(progress_);
+    forwardedProgress_ = progress_;
+    progressKnown_ = true;
 }
 
 void Display::flush() {
     for (int p = 0; p < kPropCount; ++p) {
-        if (dirty_[p].none()) continue;
-        for (int i = 0; i < kCtlCount; ++i) {
-            if (dirty_[p].test(i)) forward(static_cast<Prop>(p), i);
+        for (Mask m = dirty_[p]; m != 0; m &= m - 1) {
+            forward(static_cast<Prop>(p), std::countr_zero(m));
         }
-        dirty_[p].reset();
+        dirty_[p] = 0;
     }
     if (progressDirty_) {
-        if (!progressKnown_ || forwardedProgress_ != progress_) {
-            toolkit_.setProgress(progress_);
-            forwardedProgress_ = progress_;
-            progressKnown_ = true;
-        }
+        if (!progressKnown_ || forwardedProgress_ != progress_) forwardProgress();
         progressDirty_ = false;
     }
 }
@@ -155,8 +108,7 @@ void Display::beginEvent() {
     lastPaint_ = std::chrono::steady_clock::now();
 }
 
-void Display::maybePaint() {
-    if (++writesSinceCheck_ < kWritesPerClockCheck) return;
+void Display::checkClock() {
     writesSinceCheck_ = 0;
     const auto now = std::chrono::steady_clock::now();
     if (now - lastPaint_ < kPaintInterval) return;

@@ -1,8 +1,8 @@
 #pragma once
 
 #include <array>
-#include <bitset>
 #include <chrono>
+#include <cstdint>
 #include <string>
 #include <string_view>
 
@@ -14,22 +14,52 @@
 // and hands the values to the toolkit: at once in Immediate mode, or, in Deferred
 // mode, only the values that changed, when flush() is called (at the end of every
 // event and before every message box). A calculation can write the same boxes
-// millions of times; deferring lets the toolkit see each box once per redraw while
+// millions of times; deferring lets the toolkit see each box once per flush while
 // what it shows at every flush is exactly what writing each value at once shows.
 // Numbers are kept as numbers and turned into text only when they are handed on.
+// During a long event the toolkit is also flushed and painted every ~50 ms.
 class Display {
-public:
+  public:
     enum class Mode { Immediate, Deferred };
 
     explicit Display(Toolkit& toolkit, Mode mode = Mode::Deferred);
 
-    void setText(Ctl c, std::string_view text);
+    // The setters are called millions of times by one calculation: in Deferred mode
+    // each one only stores the value and marks the control.
+    void setText(Ctl c, std::string_view text) {
+        Slot& s = state_[ctlIndex(c)];
+        s.isNumber = false;
+        s.text.assign(text);
+        written(kText, c);
+    }
     // The box shows toDisplayText(value).
-    void setNumber(Ctl c, double value);
-    void setBackColor(Ctl c, Color color);
-    void setTextColor(Ctl c, Color color);
-    void setVisible(Ctl c, bool visible);
-    void setProgress(float value);
+    void setNumber(Ctl c, double value) {
+        Slot& s = state_[ctlIndex(c)];
+        s.isNumber = true;
+        s.number = value;
+        written(kText, c);
+    }
+    void setBackColor(Ctl c, Color color) {
+        state_[ctlIndex(c)].backColor = color;
+        written(kBack, c);
+    }
+    void setTextColor(Ctl c, Color color) {
+        state_[ctlIndex(c)].textColor = color;
+        written(kFore, c);
+    }
+    void setVisible(Ctl c, bool visible) {
+        state_[ctlIndex(c)].visible = visible;
+        written(kVisible, c);
+    }
+    void setProgress(float value) {
+        progress_ = value;
+        if (mode_ == Mode::Immediate) [[unlikely]] {
+            forwardProgress();
+        } else {
+            progressDirty_ = true;
+        }
+        tick();
+    }
 
     int listIndex(Ctl c) const { return toolkit_.listIndex(c); }
     int scrollValue(Ctl c) const { return toolkit_.scrollValue(c); }
@@ -48,32 +78,50 @@ public:
     // Hands every changed value to the toolkit.
     void flush();
 
-private:
-    struct Text {
+  private:
+    // One control's latest value, or what the toolkit was last given.
+    struct Slot {
         bool isNumber = false;
         double number = 0;
         std::string text;
-        bool operator==(const Text& o) const;
-    };
-    struct State {
-        Text text;
         Color backColor = 0;
         Color textColor = 0;
         bool visible = true;
     };
     enum Prop { kText, kBack, kFore, kVisible, kPropCount };
+    using Mask = std::uint64_t;
+    static_assert(kCtlCount <= 64, "one bit per control");
 
-    void changed(Prop p, Ctl c);
+    static constexpr Mask bit(int i) { return Mask{1} << i; }
+
+    void written(Prop p, Ctl c) {
+        const int i = ctlIndex(c);
+        if (mode_ == Mode::Immediate) [[unlikely]] {
+            forward(p, i);
+        } else {
+            dirty_[p] |= bit(i);
+        }
+        tick();
+    }
+    // The clock is looked at only every few thousand writes.
+    void tick() {
+        if (++writesSinceCheck_ >= kWritesPerClockCheck) [[unlikely]]
+            checkClock();
+    }
+
     void forward(Prop p, int i);
-    void maybePaint();
+    void forwardProgress();
+    void checkClock();
+
+    static constexpr unsigned kWritesPerClockCheck = 4096;
 
     Toolkit& toolkit_;
     Mode mode_;
-    std::array<State, kCtlCount> state_{};
-    std::array<State, kCtlCount> forwarded_{};
+    std::array<Slot, kCtlCount> state_{};
+    std::array<Slot, kCtlCount> forwarded_{};
     // A property that the toolkit has not received since start is "unknown".
-    std::array<std::bitset<kCtlCount>, kPropCount> known_{};
-    std::array<std::bitset<kCtlCount>, kPropCount> dirty_{};
+    std::array<Mask, kPropCount> known_{};
+    std::array<Mask, kPropCount> dirty_{};
     float progress_ = 0;
     float forwardedProgress_ = 0;
     bool progressKnown_ = false;
