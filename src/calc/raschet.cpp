@@ -1,5 +1,6 @@
 #include "calc/raschet.h"
 
+#include <array>
 #include <cmath>
 #include <string>
 
@@ -9,12 +10,74 @@
 
 namespace {
 
+// The target window of one tap selection.
+struct Okno {
+    double verh;
+    double niz;
+};
+
+// The rows of the tap table that a scan looks at: rows 0 to terDel with a tap value,
+// in table order. The table does not change during a run, so they are picked once.
+struct Kandidaty {
+    int count = 0;
+    std::array<double, 8> otv{};
+    std::array<int, 8> row{};
+
+    Kandidaty(const TapTable& taps, int terDel) {
+        for (int k = 0; k <= terDel && k < static_cast<int>(taps.size()); ++k) {
+            if (taps[k].otv == 0) continue;
+            otv[count] = taps[k].otv;
+            row[count] = k;
+            ++count;
+        }
+    }
+};
+
+// What the last scan of the tap table found: how many rows fit, and the last of them.
+struct Skan {
+    int kolOtv = 0;
+    int nomOtv = 0;
+    double urOtvod = 0;
+};
+
+// Scans the candidate rows at the level urVhod, narrowing the window by tochnost on
+// both sides while several rows fit; returns the first scan that finds one row or
+// none. Kept out of line and free of calls, so that its values stay in registers: it
+// is where a long calculation spends its time.
+[[gnu::noinline]] Skan skanirovanie(const Kandidaty& kand, double tochnost, double urVhod,
+                                    Okno& okno, long& scans) {
+    double verh = okno.verh;
+    double niz = okno.niz;
+    long count = scans;
+    int kolOtv = 0;
+    int last = 0;
+    double urOtvod = 0;
+    for (;;) {
+        ++count;
+        kolOtv = 0;
+        for (int j = 0; j < kand.count; ++j) {
+            const double x = urVhod - kand.otv[j];
+            if (niz < x && x < verh) {
+                ++kolOtv;
+                urOtvod = x;
+                last = j;
+            }
+        }
+        if (kolOtv <= 1) break;
+        verh = verh - tochnost;
+        niz = niz + tochnost;
+    }
+    okno = {verh, niz};
+    scans = count;
+    return {kolOtv, kand.row[last], urOtvod};
+}
+
 // One run of the calculation. Its steps share the run's working values; a step that
 // shows a stopping message returns false, and every caller then ends at once.
 class Raschet {
-public:
+  public:
     Raschet(NetworkParams& p, const TapTable& taps, FloorTable& floors, Display& ui)
-        : p_(p), taps_(taps), floors_(floors), ui_(ui) {}
+        : p_(p), taps_(taps), floors_(floors), ui_(ui), kand_(taps, p.terDel) {}
 
     const RunStats& stats() const { return stats_; }
 
@@ -30,7 +93,7 @@ public:
         }
     }
 
-private:
+  private:
     // The guide, while none of the eight checked parameters is entered.
     void podskazka() {
         if (p_.etazhi == kNotEnteredEtazhi && p_.vysota == kNotEnteredVysota &&
@@ -111,44 +174,29 @@ private:
     // the target window. Several fit: the window narrows. None fits at the top floor:
     // its level is lowered while above 70. Otherwise the run stops with a message.
     bool podbor(int n, bool topFloor) {
-        double oknoVerh = p_.urovenAb + p_.razbros / 2.0;
-        double oknoNiz = p_.urovenAb - p_.razbros / 2.0;
-        double urOtvod = 0;
-        int nomOtv = 0;
+        Okno okno{p_.urovenAb + p_.razbros / 2.0, p_.urovenAb - p_.razbros / 2.0};
+        const double tochnost = p_.tochnost;
         for (;;) {
-            ++stats_.scans;
-            p_.kolOtv = 0;
-            for (int k = 0; k <= p_.terDel; ++k) {
-                const double otv = taps_[k].otv;
-                if (otv == 0) continue;
-                const double x = urVhod_ - otv;
-                if (oknoNiz < x && x < oknoVerh) {
-                    ++p_.kolOtv;
-                    urOtvod = x;
-                    nomOtv = k;
-                }
-            }
-            if (p_.kolOtv == 1) {
-                floors_[n].otv = taps_[nomOtv].otv;
-                floors_[n].otvod = p_.okrugl == 1 ? std::trunc(urOtvod) : urOtvod;
-                zatProhod_ = taps_[nomOtv].prohod;
+            const Skan s = skanirovanie(kand_, tochnost, urVhod_, okno, stats_.scans);
+            p_.kolOtv = s.kolOtv;
+            if (s.kolOtv == 1) {
+                floors_[n].otv = taps_[s.nomOtv].otv;
+                floors_[n].otvod = p_.okrugl == 1 ? std::trunc(s.urOtvod) : s.urOtvod;
+                zatProhod_ = taps_[s.nomOtv].prohod;
                 return true;
             }
-            if (p_.kolOtv > 1) {
-                oknoVerh = oknoVerh - p_.tochnost;
-                oknoNiz = oknoNiz + p_.tochnost;
-            } else if (topFloor && urVhod_ > 70) {
-                ++stats_.lowerings;
-                urVhod_ = urVhod_ - p_.tochnost;
-                ui_.setNumber(Ctl::USTA, urVhod_);
-            } else if (topFloor) {
-                ui_.showMessage(msg::kTapBrandMissing);
-                return false;
-            } else {
+            if (!topFloor) {
                 vyvod();
                 ui_.showMessage(msg::kSpread);
                 return false;
             }
+            if (!(urVhod_ > 70)) {
+                ui_.showMessage(msg::kTapBrandMissing);
+                return false;
+            }
+            ++stats_.lowerings;
+            urVhod_ = urVhod_ - tochnost;
+            ui_.setNumber(Ctl::USTA, urVhod_);
         }
     }
 
@@ -156,8 +204,10 @@ private:
     void vyvod() {
         ++stats_.redraws;
         otchet();
-        for (int n = 1; n <= 15; ++n) ui_.setBackColor(etBox(n), colors::kResults);
-        for (int n = 1; n <= 15; ++n) ui_.setBackColor(otvodBox(n), colors::kResults);
+        for (int n = 1; n <= 15; ++n)
+            ui_.setBackColor(etBox(n), colors::kResults);
+        for (int n = 1; n <= 15; ++n)
+            ui_.setBackColor(otvodBox(n), colors::kResults);
         for (int n = 1; n <= 15; ++n) {
             const FloorRow& f = floors_[n];
             if (f.otvod < 50) {
@@ -189,6 +239,7 @@ private:
     const TapTable& taps_;
     FloorTable& floors_;
     Display& ui_;
+    const Kandidaty kand_;
 
     double urSeti_ = 0;
     double urVhod_ = 0;
@@ -203,7 +254,9 @@ private:
 
 }  // namespace
 
-double kanPopravka(int kanaly) { return 7.5 * (std::log(kanaly - 1) * 0.43429); }
+double kanPopravka(int kanaly) {
+    return 7.5 * (std::log(kanaly - 1) * 0.43429);
+}
 
 RunStats raschet(NetworkParams& params, const TapTable& taps, FloorTable& floors, Display& ui) {
     Raschet r(params, taps, floors, ui);
