@@ -1,0 +1,295 @@
+// The deferred display must show, at the end of every event and under every message
+// box, exactly what handing each write to the toolkit at once shows.
+#include <gtest/gtest.h>
+
+#include <chrono>
+#include <functional>
+#include <ostream>
+#include <string>
+#include <type_traits>
+#include <variant>
+#include <vector>
+
+#include "calc/messages.h"
+#include "model/cable_catalogue.h"
+#include "model/main_form.h"
+#include "model/memory_toolkit.h"
+#include "model/number_text.h"
+#include "model/tap_catalogue.h"
+
+namespace {
+
+using Mode = Display::Mode;
+
+// A network as the user enters it.
+struct Network {
+    int floors;
+    int heightSteps;  // half-metres on the height bar
+    int amplifier;
+    int channels;
+    int target;
+    int spread;
+    int tapBrand;
+    int outlets;
+    bool divider;
+    bool fine;  // precision 0.01
+    bool shift;
+};
+
+// 15 floors 0.5 m apart, 2 channels at 129 dBuV, "RTM" "О-1" with the divider, 0.01:
+// the heaviest run known, 4240 passes.
+constexpr Network kW1{15, 1, 129, 2, 60, 20, kTapBrandRtm, 1, true, true, true};
+// Shift mode whose fifth pass stops at floor 5 with the spread message.
+constexpr Network kSpreadStop{8, 10, 107, 2, 70, 10, kTapBrandRtm, 3, false, false, true};
+
+// Enters the network through the handlers, the toolkit standing in for the user.
+void enter(MainForm& form, MemoryToolkit& tk, const Network& n) {
+    form.Form_Load();
+    tk.setScrollValue(Ctl::zep, n.floors);
+    form.zep_Change();
+    // A change event needs a move; the height bar starts at 1.
+    tk.setScrollValue(Ctl::meg, n.heightSteps + 1);
+    form.meg_Change();
+    tk.setScrollValue(Ctl::meg, n.heightSteps);
+    form.meg_Change();
+    tk.setListIndex(Ctl::kabel, kBrandCommscop);
+    form.kabel_Click();
+    tk.setListIndex(Ctl::CommScope, 0);  // "F5967BV", 11.64 dB per 100 m at VHF
+    form.CommScope_Click();
+    form.VHF_L_Click();
+    tk.setScrollValue(Ctl::uroven, n.amplifier);
+    form.uroven_Change();
+    for (int k = 6; k > n.channels; --k)
+        form.MAX_0_Click();
+    for (int k = 70; k > n.target; --k)
+        form.UR_0_Click();
+    for (int k = 10; k < n.spread; ++k)
+        form.MIN_1_Click();
+    tk.setListIndex(Ctl::OTV, n.tapBrand);
+    form.OTV_Click();
+    switch (n.outlets) {
+        case 1:
+            form.AO_1_Click();
+            break;
+        case 2:
+            form.Command10_Click();
+            break;
+        case 3:
+            form.Command11_Click();
+            break;
+        default:
+            form.Command12_Click();
+            break;
+    }
+    if (n.fine) {
+        form.T001_Click();
+    } else {
+        form.T1_Click();
+    }
+    if (n.shift) form.Para_Click();
+    if (n.divider) form.TERDEL_Click();
+}
+
+// One window run through the handlers with the display in the given mode.
+struct Session {
+    MemoryToolkit tk;
+    MainForm form;
+
+    Session(const Network& n, Mode mode) : form(tk, mode) {
+        enter(form, tk, n);
+        form.ld_Click();
+    }
+};
+
+void expectSameWindow(const Session& deferred, const Session& immediate) {
+    EXPECT_EQ(deferred.form.lastRun(), immediate.form.lastRun());
+    EXPECT_EQ(deferred.form.floors, immediate.form.floors);
+    EXPECT_EQ(deferred.tk.text(Ctl::USTA), immediate.tk.text(Ctl::USTA));
+    EXPECT_EQ(deferred.tk.text(Ctl::Textout), immediate.tk.text(Ctl::Textout));
+    EXPECT_EQ(deferred.tk.state().progress, immediate.tk.state().progress);
+    EXPECT_TRUE(deferred.tk.state() == immediate.tk.state());
+    EXPECT_EQ(deferred.tk.messages, immediate.tk.messages);
+    ASSERT_EQ(deferred.tk.statesAtMessages.size(), immediate.tk.statesAtMessages.size());
+    for (std::size_t i = 0; i < deferred.tk.statesAtMessages.size(); ++i) {
+        EXPECT_TRUE(deferred.tk.statesAtMessages[i] == immediate.tk.statesAtMessages[i])
+            << "under message " << i << ": " << deferred.tk.messages[i];
+    }
+}
+
+TEST(DeferredDisplay, HeaviestRunEndsAsWithEveryWriteHandedOn) {
+    const Session immediate(kW1, Mode::Immediate);
+    const Session deferred(kW1, Mode::Deferred);
+
+    const RunStats expected{4240, 34164377, 3646350, 63601};
+    EXPECT_EQ(immediate.form.lastRun(), expected);
+    EXPECT_EQ(immediate.tk.text(Ctl::USTA), "86.6099999999797");
+    EXPECT_EQ(immediate.form.floors[1].otv, 6);
+    EXPECT_EQ(immediate.tk.text(Ctl::et_1), "6");
+    expectSameWindow(deferred, immediate);
+    // The deferred display hands on a small fraction of the writes.
+    EXPECT_LT(deferred.tk.writes * 100, immediate.tk.writes);
+}
+
+TEST(DeferredDisplay, SpreadStopShowsTheLastRedrawUnderTheMessage) {
+    const Session immediate(kSpreadStop, Mode::Immediate);
+    const Session deferred(kSpreadStop, Mode::Deferred);
+
+    ASSERT_FALSE(immediate.tk.messages.empty());
+    EXPECT_EQ(immediate.tk.messages.back(), msg::kSpread);
+    EXPECT_EQ(immediate.form.lastRun().passes, 5);
+    // Floors 8 to 6 done in the last pass; floor 5 found no tap.
+    EXPECT_EQ(immediate.tk.statesAtMessages.back().progress, 5);
+    expectSameWindow(deferred, immediate);
+}
+
+TEST(DeferredDisplay, LongRunPaintsWhatHasBeenSetEveryFiftyMilliseconds) {
+    using Clock = std::chrono::steady_clock;
+    struct PaintingToolkit : MemoryToolkit {
+        std::function<void()> onPaint;
+        void paintNow() override { onPaint(); }
+    };
+    PaintingToolkit tk;
+    MainForm form(tk, Mode::Deferred);
+    enter(form, tk, kW1);
+    std::vector<Clock::time_point> paints;
+    bool flushedBeforePaint = true;
+    tk.onPaint = [&] {
+        paints.push_back(Clock::now());
+        const Display& d = form.display();
+        for (int i = 0; i < kCtlCount; ++i) {
+            const Ctl c = static_cast<Ctl>(i);
+            flushedBeforePaint = flushedBeforePaint && tk.text(c) == d.text(c) &&
+                                 tk[c].backColor == d.backColor(c) &&
+                                 tk[c].textColor == d.textColor(c) && tk[c].visible == d.visible(c);
+        }
+        flushedBeforePaint = flushedBeforePaint && tk.state().progress == d.progress();
+    };
+    const auto start = Clock::now();
+    form.ld_Click();
+    const auto end = Clock::now();
+
+    if (end - start < std::chrono::milliseconds(60)) GTEST_SKIP() << "too fast to need a paint";
+    ASSERT_FALSE(paints.empty());
+    EXPECT_TRUE(flushedBeforePaint);
+    EXPECT_GE(paints.front() - start, std::chrono::milliseconds(50));
+    for (std::size_t i = 1; i < paints.size(); ++i) {
+        EXPECT_GE(paints[i] - paints[i - 1], std::chrono::milliseconds(50)) << "paint " << i;
+    }
+}
+
+TEST(DeferredDisplay, ReportIsRewrittenOverWhatTheUserTyped) {
+    Session s(kSpreadStop, Mode::Deferred);
+    const std::string report = s.tk.text(Ctl::Textout);
+    ASSERT_FALSE(report.empty());
+    s.tk.setText(Ctl::Textout, "набрано пользователем");
+    s.form.ld_Click();
+    EXPECT_EQ(s.tk.text(Ctl::Textout), report);
+}
+
+// Display-level write sequences, replayed on both modes; the toolkits must agree
+// after every flush.
+struct Text {
+    Ctl c;
+    std::string text;
+};
+struct Number {
+    Ctl c;
+    double value;
+};
+struct Back {
+    Ctl c;
+    Color color;
+};
+struct Fore {
+    Ctl c;
+    Color color;
+};
+struct Visible {
+    Ctl c;
+    bool on;
+};
+struct Progress {
+    float value;
+};
+struct Flush {};
+// The user types into a box: the toolkit changes behind the display's back.
+struct Types {
+    Ctl c;
+    std::string text;
+};
+using Op = std::variant<Text, Number, Back, Fore, Visible, Progress, Flush, Types>;
+
+struct Sequence {
+    const char* name;
+    std::vector<Op> ops;
+};
+
+void PrintTo(const Sequence& s, std::ostream* os) {
+    *os << s.name;
+}
+
+class WriteSequence : public testing::TestWithParam<Sequence> {};
+
+TEST_P(WriteSequence, DeferredShowsWhatImmediateShows) {
+    MemoryToolkit immediateTk, deferredTk;
+    Display immediate(immediateTk, Mode::Immediate), deferred(deferredTk, Mode::Deferred);
+    int flushes = 0;
+    for (const Op& op : GetParam().ops) {
+        for (Display* d : {&immediate, &deferred}) {
+            MemoryToolkit& tk = d == &immediate ? immediateTk : deferredTk;
+            std::visit(
+                [&](const auto& o) {
+                    using T = std::decay_t<decltype(o)>;
+                    if constexpr (std::is_same_v<T, Text>) d->setText(o.c, o.text);
+                    if constexpr (std::is_same_v<T, Number>) d->setNumber(o.c, o.value);
+                    if constexpr (std::is_same_v<T, Back>) d->setBackColor(o.c, o.color);
+                    if constexpr (std::is_same_v<T, Fore>) d->setTextColor(o.c, o.color);
+                    if constexpr (std::is_same_v<T, Visible>) d->setVisible(o.c, o.on);
+                    if constexpr (std::is_same_v<T, Progress>) d->setProgress(o.value);
+                    if constexpr (std::is_same_v<T, Flush>) d->flush();
+                    if constexpr (std::is_same_v<T, Types>) tk.setText(o.c, o.text);
+                },
+                op);
+        }
+        if (std::holds_alternative<Flush>(op)) {
+            ++flushes;
+            EXPECT_TRUE(deferredTk.state() == immediateTk.state()) << "after flush " << flushes;
+        }
+    }
+}
+
+const std::string kReport = "\tПАРАМЕТРЫ СЕТИ\r\n";
+
+INSTANTIATE_TEST_SUITE_P(
+    Display, WriteSequence,
+    testing::Values(
+        Sequence{
+            "NumberWrittenBack",
+            {Number{Ctl::USTA, 5}, Flush{}, Number{Ctl::USTA, 6}, Number{Ctl::USTA, 5}, Flush{}}},
+        Sequence{"TextWrittenBackOverANumber",
+                 {Text{Ctl::et_1, "Т.Д."}, Flush{}, Number{Ctl::et_1, 5.1}, Text{Ctl::et_1, "Т.Д."},
+                  Flush{}}},
+        Sequence{"NumberThenItsOwnText",
+                 {Number{etBox(2), 24}, Flush{}, Text{etBox(2), "24"}, Flush{},
+                  Number{etBox(2), 24}, Flush{}}},
+        Sequence{"MinusZeroAfterZero",
+                 {Number{otvodBox(3), 0}, Flush{}, Number{otvodBox(3), -0.0}, Flush{}}},
+        Sequence{"ColoursWrittenBack",
+                 {Back{etBox(3), colors::kResults}, Fore{Ctl::USTA, colors::kDesktop}, Flush{},
+                  Back{etBox(3), colors::kLowLevel}, Fore{Ctl::USTA, colors::kUstaOrange},
+                  Back{etBox(3), colors::kResults}, Fore{Ctl::USTA, colors::kDesktop}, Flush{}}},
+        Sequence{"VisibilityWrittenBack",
+                 {Visible{etBox(4), true}, Flush{}, Visible{etBox(4), false},
+                  Visible{etBox(4), true}, Flush{}}},
+        Sequence{"ProgressWrittenBack", {Progress{3}, Flush{}, Progress{2}, Progress{3}, Flush{}}},
+        Sequence{"FirstWriteEqualToTheLayout",
+                 {Text{Ctl::USTA, "--------"}, Back{etBox(5), colors::kBox},
+                  Visible{etBox(5), false}, Progress{0}, Flush{}}},
+        Sequence{"ReportOverTypedText",
+                 {Text{Ctl::Textout, kReport}, Flush{}, Types{Ctl::Textout, "abc"},
+                  Text{Ctl::Textout, kReport}, Flush{}}},
+        Sequence{"TypedTextKeptWithoutAReport",
+                 {Text{Ctl::Textout, kReport}, Flush{}, Types{Ctl::Textout, "abc"}, Flush{}}}),
+    [](const testing::TestParamInfo<Sequence>& info) { return std::string(info.param.name); });
+
+}  // namespace
