@@ -1,0 +1,81 @@
+// Stopping messages come up as real modal boxes, and the window waits under them.
+#include <QMessageBox>
+#include <QPushButton>
+#include <QTest>
+
+#include "calc/messages.h"
+#include "ui/qt_toolkit.h"
+#include "ui_test_support.h"
+
+using namespace uitest;
+
+namespace {
+QString q(std::string_view s) {
+    return QString::fromUtf8(s.data(), s.size());
+}
+}  // namespace
+
+class MessageBoxTest : public QObject {
+    Q_OBJECT
+  private slots:
+    void firstRunShowsGuideThenFloorsMessage();
+    void windowTakesNoInputUnderABox();
+    void textBreaksLinesAtCrLf();
+};
+
+void MessageBoxTest::firstRunShowsGuideThenFloorsMessage() {
+    auto form = shownForm();
+    MessageWatcher boxes(
+        {q(msg::kGuide).replace(QStringLiteral("\r\n"), QStringLiteral("\n")), q(msg::kNoFloors)});
+    QVERIFY(click(*form, "ld"));
+    UITEST_VERIFY_MESSAGES(boxes);
+    // The refused run wrote nothing.
+    QCOMPARE(shownText(*form, Ctl::USTA), QStringLiteral("--------"));
+    QVERIFY(!form->toolkit().widget(etBox(1))->isVisible());
+
+    // Once a parameter is entered, the guide no longer comes.
+    QVERIFY(clickArrow(*form, "zep", 2));
+    boxes.expect(q(msg::kNoHeight));
+    QVERIFY(click(*form, "ld"));
+    UITEST_VERIFY_MESSAGES(boxes);
+}
+
+void MessageBoxTest::windowTakesNoInputUnderABox() {
+    auto form = shownForm();
+    MessageWatcher boxes({QStringLiteral("  Введите тип ответвителя   ")});
+    int clicksTried = 0;
+    boxes.whileShown([&](QMessageBox* box) {
+        QCOMPARE(box->parentWidget(), form.get());
+        // The user's clicks on the window under the box, sent as the window system
+        // sends them, reach no button.
+        for (const char* name : {"MAX_1", "Command10"}) {
+            QWidget* b = form->control(name);
+            QTest::mouseClick(form->windowHandle(), Qt::LeftButton, {},
+                              b->mapTo(form.get(), b->rect().center()));
+        }
+        ++clicksTried;
+    });
+    QVERIFY(chooseEntry(*form, "OTV", 1));  // "RTM"
+    UITEST_VERIFY_MESSAGES(boxes);
+    QCOMPARE(clicksTried, 1);
+    QCOMPARE(shownText(*form, Ctl::NOM_1), QStringLiteral("6"));
+    QCOMPARE(form->model().params.kanaly, 6);
+    QCOMPARE(form->model().taps, TapTable{});
+    // The brand is set once the box is closed.
+    QCOMPARE(form->model().params.markaOtv, 1);
+    // With no box up, the same click gets through.
+    QWidget* up = form->control("MAX_1");
+    QTest::mouseClick(form->windowHandle(), Qt::LeftButton, {},
+                      up->mapTo(form.get(), up->rect().center()));
+    QCOMPARE(shownText(*form, Ctl::NOM_1), QStringLiteral("7"));
+}
+
+void MessageBoxTest::textBreaksLinesAtCrLf() {
+    QCOMPARE(toWidgetText("a\r\nb\r\n"), QStringLiteral("a\nb\n"));
+    QCOMPARE(toWidgetText("a\rb"), QStringLiteral("a\nb"));
+    QCOMPARE(toWidgetText("\tx  "), QStringLiteral("\tx  "));
+    QCOMPARE(toWidgetText("Т.Д."), QStringLiteral("Т.Д."));
+}
+
+QTEST_MAIN(MessageBoxTest)
+#include "message_box_test.moc"

@@ -1,0 +1,254 @@
+// The main window as it opens: its frame, every handled control in its start state,
+// the layout's stacking, and captions that fit.
+#include <QAbstractButton>
+#include <QComboBox>
+#include <QGroupBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QProgressBar>
+#include <QPushButton>
+#include <QScrollBar>
+#include <QTest>
+#include <QTimer>
+
+#include "model/colors.h"
+#include "model/layout_state.h"
+#include "ui/choice_combo_box.h"
+#include "ui/layout_table.h"
+#include "ui/system_colors.h"
+#include "ui_test_support.h"
+
+using namespace uitest;
+
+class StartStateTest : public QObject {
+    Q_OBJECT
+  private slots:
+    void init() { form_ = shownForm(); }
+    void cleanup() { form_.reset(); }
+
+    void windowFrame();
+    void everyHandledControlStartsAsLaidOut();
+    void resultsPanelIsEmpty();
+    void scrollBarsAndTimer();
+    void coloursThatMustStayApart();
+    void perFloorRowsAndLampsSitWhereLaidOut();
+    void stackingHidesWhatLiesBehind();
+    void captionsFitAndCarryNoAccessKeys();
+    void symbolButtonsAndFonts();
+
+  private:
+    std::unique_ptr<Form1> form_;
+};
+
+void StartStateTest::windowFrame() {
+    Form1& f = *form_;
+    QCOMPARE(f.windowTitle(), QStringLiteral("Кабельная сеть"));
+    QCOMPARE(f.size(), QSize(910, 460));
+    QCOMPARE(f.minimumSize(), QSize(910, 460));
+    QCOMPARE(f.maximumSize(), QSize(910, 460));
+    const Qt::WindowFlags flags = f.windowFlags();
+    QVERIFY(flags & Qt::WindowCloseButtonHint);
+    QVERIFY(flags & Qt::WindowSystemMenuHint);
+    QVERIFY(!(flags & Qt::WindowMinimizeButtonHint));
+    QVERIFY(!(flags & Qt::WindowMaximizeButtonHint));
+    QVERIFY(!f.windowIcon().isNull());
+    QCOMPARE(f.windowIcon().pixmap(32).size(), QSize(32, 32));
+    QCOMPARE(f.palette().color(QPalette::Window), toQColor(colors::kActiveBorder));
+    QVERIFY(f.about() == nullptr);
+}
+
+void StartStateTest::everyHandledControlStartsAsLaidOut() {
+    Form1& f = *form_;
+    for (int i = 0; i < kCtlCount; ++i) {
+        const Ctl c = static_cast<Ctl>(i);
+        const QString name = QString::fromUtf8(ctlName(c).data(), ctlName(c).size());
+        QWidget* w = f.toolkit().widget(c);
+        QVERIFY2(w, qPrintable(name));
+        QCOMPARE(w->objectName(), name);
+        QCOMPARE(f.control(name), w);
+        const StartState& s = startState(c);
+        QVERIFY2(w->isVisibleTo(&f) == s.visible, qPrintable(name));
+        if (qobject_cast<QLineEdit*>(w) || qobject_cast<QComboBox*>(w) || c == Ctl::Textout) {
+            QCOMPARE(shownText(f, c), QString::fromUtf8(s.text.data(), s.text.size()));
+            QVERIFY2(backColour(f, c) == toQColor(s.backColor), qPrintable(name));
+            QVERIFY2(textColour(f, c) == toQColor(s.textColor), qPrintable(name));
+        }
+    }
+    // The lists, and no entry chosen in any of them.
+    QCOMPARE(find<QComboBox>(f, "kabel")->count(), 4);
+    QCOMPARE(find<QComboBox>(f, "kabel")->itemText(1), QStringLiteral("Cavel "));
+    QCOMPARE(find<QComboBox>(f, "CommScope")->count(), 8);
+    QCOMPARE(find<QComboBox>(f, "Cavel")->count(), 10);
+    QCOMPARE(find<QComboBox>(f, "OTV")->itemText(5), QStringLiteral("МАКРОТЕЛ"));
+    for (Ctl c : {Ctl::kabel, Ctl::CommScope, Ctl::OTV})
+        QCOMPARE(f.toolkit().listIndex(c), -1);
+    QVERIFY(find<ChoiceComboBox>(f, "Cavel")->isLocked());
+    QVERIFY(!find<ChoiceComboBox>(f, "CommScope")->isLocked());
+}
+
+void StartStateTest::resultsPanelIsEmpty() {
+    Form1& f = *form_;
+    QCOMPARE(shownText(f, Ctl::USTA), QStringLiteral("--------"));
+    QCOMPARE(textColour(f, Ctl::USTA), toQColor(colors::kUstaOrange));
+    auto* bar = find<QProgressBar>(f, "PROZ");
+    QCOMPARE(bar->value(), 0);
+    QCOMPARE(bar->minimum(), 0);
+    QCOMPARE(bar->maximum(), 15);
+    for (int n = 1; n <= 15; ++n) {
+        QVERIFY(!f.toolkit().widget(etBox(n))->isVisible());
+        QVERIFY(!f.toolkit().widget(otvodBox(n))->isVisible());
+    }
+    for (Ctl c : {Ctl::CommScope, Ctl::Cavel, Ctl::Belden, Ctl::Medialink}) {
+        QVERIFY(!f.toolkit().widget(c)->isVisible());
+    }
+    QCOMPARE(shownText(f, Ctl::Textout), QString());
+    QCOMPARE(textColour(f, Ctl::et_1), toQColor(colors::kTitleText));
+    QCOMPARE(textColour(f, etBox(7)), QColor(Qt::white));
+}
+
+void StartStateTest::scrollBarsAndTimer() {
+    Form1& f = *form_;
+    struct Bar {
+        const char* name;
+        int min, max;
+    };
+    for (const Bar& b : {Bar{"zep", 1, 15}, Bar{"meg", 1, 20}, Bar{"uroven", 90, 129}}) {
+        auto* s = find<QScrollBar>(f, b.name);
+        QVERIFY(s);
+        QCOMPARE(s->minimum(), b.min);
+        QCOMPARE(s->maximum(), b.max);
+        QCOMPARE(s->value(), b.min);
+        QCOMPARE(s->singleStep(), 1);
+        QCOMPARE(s->pageStep(), 1);
+        QVERIFY(!s->hasTracking());
+    }
+    QVERIFY(f.timer()->isActive());
+    QCOMPARE(f.timer()->interval(), 700);
+    QCOMPARE(f.timer()->objectName(), QStringLiteral("Timer1"));
+}
+
+void StartStateTest::coloursThatMustStayApart() {
+    auto apart = [](Color a, Color b) {
+        const QColor x = toQColor(a), y = toQColor(b);
+        return std::abs(x.red() - y.red()) + std::abs(x.green() - y.green()) +
+                   std::abs(x.blue() - y.blue()) >=
+               60;
+    };
+    QVERIFY(apart(colors::kLampOn, colors::kLampOff));
+    QVERIFY(apart(colors::kResults, colors::kLowLevel));
+    QVERIFY(apart(colors::kResults, colors::kBox));
+    QVERIFY(apart(colors::kLowLevel, colors::kBox));
+    QVERIFY(apart(colors::kUstaOrange, colors::kDesktop));
+    // The blink's hidden phase draws the text in the box's own back colour.
+    QCOMPARE(toQColor(colors::kDesktop), backColour(*form_, Ctl::USTA));
+    QCOMPARE(toQColor(colors::kBox), QColor(128, 128, 255));
+    QCOMPARE(toQColor(colors::kUstaOrange), QColor(255, 128, 0));
+}
+
+void StartStateTest::perFloorRowsAndLampsSitWhereLaidOut() {
+    Form1& f = *form_;
+    for (int n = 1; n <= 15; ++n) {
+        const int y = 64 + 24 * (15 - n);
+        QCOMPARE(f.toolkit().widget(etBox(n))->geometry(), QRect(8, y, 41, 19));
+        QCOMPARE(f.toolkit().widget(otvodBox(n))->geometry(), QRect(64, y, 89, 19));
+        QCOMPARE(f.toolkit().widget(otvodBox(n))->toolTip(), QStringLiteral("%1-этаж").arg(n));
+    }
+    const char* buttons[] = {"АО_1", "Command10", "Command11", "Command12"};
+    for (int k = 1; k <= 4; ++k) {
+        QWidget* b = f.control(QString::fromUtf8(buttons[k - 1]));
+        QVERIFY(b);
+        QCOMPARE(f.toolkit().widget(tapLamp(k))->geometry(), b->geometry().adjusted(-4, -4, 4, 4));
+    }
+    QCOMPARE(f.control("Frame8")->geometry(), QRect(240, 24, 161, 425));
+    QCOMPARE(f.control("PROZ")->geometry(), QRect(8, 56, 145, 361));
+    QCOMPARE(f.control("ld")->geometry(), QRect(528, 288, 113, 57));
+    QCOMPARE(f.control("Command7")->geometry(), QRect(800, 416, 85, 25));
+    QCOMPARE(f.control("Textout")->geometry(), QRect(656, 248, 233, 141));
+}
+
+void StartStateTest::stackingHidesWhatLiesBehind() {
+    Form1& f = *form_;
+    // Label1's caption lies behind the panel "Каналов".
+    QWidget* label1 = f.control("Label1");
+    QWidget* atCaption = f.childAt(label1->geometry().topLeft() + QPoint(4, 4));
+    QVERIFY(atCaption &&
+            (atCaption == f.control("Frame2") || f.control("Frame2")->isAncestorOf(atCaption)));
+    // Each tap button lies over its lamp.
+    QWidget* frame1 = f.control("Frame1");
+    QCOMPARE(frame1->childAt(f.control("Command11")->geometry().center()), f.control("Command11"));
+    QCOMPARE(frame1->childAt(QPoint(110, 70)), f.toolkit().widget(Ctl::IND_3));
+    // "1-15 этажей" lies over the panel "Распределитель дома".
+    QCOMPARE(f.childAt(QPoint(700, 180)), f.control("Command1"));
+    // Shown rows lie over the progress bar, which shows between them.
+    QVERIFY(clickArrow(f, "zep", 14));
+    QWidget* frame8 = f.control("Frame8");
+    QCOMPARE(frame8->childAt(QPoint(20, 70)), f.toolkit().widget(etBox(15)));
+    QCOMPARE(frame8->childAt(QPoint(56, 70)), f.control("PROZ"));
+}
+
+void StartStateTest::captionsFitAndCarryNoAccessKeys() {
+    Form1& f = *form_;
+    for (QAbstractButton* b : f.findChildren<QAbstractButton*>()) {
+        if (!b->parentWidget() || b->window() != &f) continue;
+        QVERIFY2(!b->text().contains(QLatin1Char('&')), qPrintable(b->objectName()));
+        if (auto* p = qobject_cast<QPushButton*>(b)) {
+            QVERIFY(!p->isDefault());
+            QVERIFY(!p->autoDefault());
+        }
+        const QFontMetrics fm(b->font());
+        if (b->objectName() == QStringLiteral("ld")) {
+            // Two lines, each within the button.
+            const QRect need =
+                fm.boundingRect(QRect(0, 0, b->width() - 8, 1000), Qt::TextWordWrap, b->text());
+            QVERIFY(need.height() > fm.height());
+            QVERIFY(need.height() < 3 * fm.lineSpacing());
+            QVERIFY(need.height() < b->height());
+            continue;
+        }
+        const int room = qobject_cast<QPushButton*>(b) ? b->width() - 6 : b->width() - 18;
+        QVERIFY2(fm.horizontalAdvance(b->text()) <= room, qPrintable(b->objectName()));
+        QVERIFY2(fm.tightBoundingRect(b->text()).height() <= b->height() - 4,
+                 qPrintable(b->objectName()));
+    }
+    QCOMPARE(f.control("ld")->property("text").toString(),
+             QStringLiteral("Расчет сети Вывод данных"));
+    for (QGroupBox* g : f.findChildren<QGroupBox*>()) {
+        QVERIFY2(QFontMetrics(g->font()).horizontalAdvance(g->title()) <= g->width() - 12,
+                 qPrintable(g->objectName()));
+    }
+    // The start texts of the echo, value and combo boxes fit their boxes.
+    for (Ctl c : {Ctl::zeptxt, Ctl::megtxt, Ctl::urovtxt, Ctl::NOM_1, Ctl::URTXT, Ctl::MIN,
+                  Ctl::USTA, Ctl::kabel, Ctl::OTV, Ctl::CommScope}) {
+        QWidget* w = f.toolkit().widget(c);
+        const int room = qobject_cast<QComboBox*>(w) ? w->width() - 24 : w->width() - 6;
+        QVERIFY2(QFontMetrics(w->font()).horizontalAdvance(shownText(f, c)) <= room,
+                 qPrintable(w->objectName()));
+    }
+}
+
+void StartStateTest::symbolButtonsAndFonts() {
+    Form1& f = *form_;
+    for (const char* up : {"MAX_1", "UR_1", "MIN_1"}) {
+        QCOMPARE(find<QPushButton>(f, up)->text(), QStringLiteral("▲"));
+        QVERIFY(QFontMetrics(f.control(up)->font()).inFont(QChar(0x25B2)));
+    }
+    for (const char* down : {"MAX_0", "UR_0", "MIN_0"}) {
+        QCOMPARE(find<QPushButton>(f, down)->text(), QStringLiteral("▼"));
+        QVERIFY(QFontMetrics(f.control(down)->font()).inFont(QChar(0x25BC)));
+    }
+    QCOMPARE(find<QPushButton>(f, "Para")->text().size(), 1);
+    QVERIFY(f.control("USTA")->font().bold());
+    QVERIFY(f.control("ld")->font().bold());
+    QVERIFY(f.control("zeptxt")->font().bold());
+    QVERIFY(!f.control("Frame13")->isEnabled());
+    QVERIFY(!f.control("Command1")->isEnabled());
+    for (const char* inert : {"Command2", "Command9", "Command15", "Command5", "Command6"}) {
+        QVERIFY2(!f.control(inert)->isEnabled(), inert);
+    }
+    QCOMPARE(f.control("Command6")->toolTip(), QStringLiteral("Помощь по расчету сети"));
+    QCOMPARE(f.control("Frame2")->toolTip(), QStringLiteral("Каналов число"));
+    QVERIFY(f.control("Frame13")->toolTip().isEmpty());
+}
+
+QTEST_MAIN(StartStateTest)
+#include "start_state_test.moc"
