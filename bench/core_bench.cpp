@@ -4,30 +4,12 @@
 #include <string>
 
 #include "bare_walk.h"
-#include "model/cable_catalogue.h"
-#include "model/tap_catalogue.h"
 #include "w1_case.h"
 
 namespace {
 
-BareInput w1BareInput() {
-    BareInput in;
-    in.floors = 15;
-    in.height = 0.5;
-    in.lossPerMetre = katalogKab[0].poteriL / 100;
-    in.amplifier = 129;
-    in.channels = 2;
-    in.target = 60;
-    in.spread = 20;
-    in.lastRow = 7;
-    in.shift = true;
-    in.step = 0.01;
-    in.taps = katalogOtv(kTapBrandRtm, 1);
-    return in;
-}
-
 void BM_Bare(benchmark::State& state) {
-    const BareInput in = w1BareInput();
+    const BareInput in = w1::bareInput();
     BareResult r;
     for (auto _ : state) {
         r = bareWalk(in);
@@ -42,7 +24,7 @@ void runCore(benchmark::State& state, Display::Mode mode) {
     MemoryToolkit tk;
     MainForm form(tk, mode);
     w1::enter(form, tk);
-    const BareResult bare = bareWalk(w1BareInput());
+    const BareResult bare = bareWalk(w1::bareInput());
     bool same = true;
     for (auto _ : state) {
         form.ld_Click();

@@ -5,6 +5,22 @@
 
 namespace w1 {
 
+BareInput bareInput() {
+    BareInput in;
+    in.floors = 15;
+    in.height = 0.5;
+    in.lossPerMetre = katalogKab[0].poteriL / 100;
+    in.amplifier = 129;
+    in.channels = 2;
+    in.target = 60;
+    in.spread = 20;
+    in.lastRow = 7;
+    in.shift = true;
+    in.step = 0.01;
+    in.taps = katalogOtv(kTapBrandRtm, 1);
+    return in;
+}
+
 void enter(MainForm& form, MemoryToolkit& tk) {
     form.Form_Load();
     tk.setScrollValue(Ctl::zep, 15);

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "bare_walk.h"
 #include "calc/raschet.h"
 #include "model/main_form.h"
 #include "model/memory_toolkit.h"
@@ -12,6 +13,9 @@ namespace w1 {
 inline constexpr RunStats kStats{4240, 34164377, 3646350, 63601};
 inline constexpr const char* kUsta = "86.6099999999797";
 inline constexpr double kFloor1Tap = 6;
+
+// W1 for the bare loop, from the catalogues.
+BareInput bareInput();
 
 // Enters W1 through the window's handlers, the toolkit standing in for the user.
 void enter(MainForm& form, MemoryToolkit& toolkit);

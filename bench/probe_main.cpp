@@ -1,0 +1,141 @@
+// Start-up time and memory of the program, measured from outside the benchmark:
+//   kabset_probe first-frame [runs]   time from process start to the first frame of
+//                                     the main window, each run a fresh process
+//   kabset_probe w1                   starts, enters W1, runs it, reports peak memory
+// The window starts as the program's main() starts it.
+#include <sys/resource.h>
+#include <sys/wait.h>
+#include <unistd.h>
+#include <QApplication>
+#include <QEvent>
+#include <QLocale>
+#include <QPushButton>
+#include <QTimer>
+#include <algorithm>
+#include <cstdio>
+#include <cstdlib>
+#include <cstring>
+#include <ctime>
+#include <vector>
+
+#include "model/main_form.h"
+#include "model/number_text.h"
+#include "ui/form1.h"
+#include "w1_case.h"
+#include "w1_window.h"
+
+namespace {
+
+long long monotonicNs() {
+    timespec ts{};
+    clock_gettime(CLOCK_MONOTONIC, &ts);
+    return ts.tv_sec * 1000000000LL + ts.tv_nsec;
+}
+
+// Ends the event loop once the first frame of the window has been painted and handed
+// to the window system (both happen in the same pass of the loop).
+class FirstFrame : public QObject {
+  public:
+    bool eventFilter(QObject* o, QEvent* e) override {
+        if (e->type() == QEvent::Paint && !seen_) {
+            seen_ = true;
+            QTimer::singleShot(0, [] { QApplication::exit(0); });
+        }
+        return QObject::eventFilter(o, e);
+    }
+
+  private:
+    bool seen_ = false;
+};
+
+// One start of the window, as main() does it, until its first frame.
+int childFirstFrame(int argc, char** argv, int out) {
+    QApplication app(argc, argv);
+    QApplication::setStyle(QStringLiteral("Fusion"));
+    setRegionalDecimalSeparator(QLocale::system().decimalPoint().toStdString());
+    Form1 form;
+    FirstFrame filter;
+    form.installEventFilter(&filter);
+    form.show();
+    const int rc = app.exec();
+    const long long t = monotonicNs();
+    if (write(out, &t, sizeof t) != static_cast<ssize_t>(sizeof t)) return 1;
+    return rc;
+}
+
+int firstFrame(int argc, char** argv, int runs) {
+    std::vector<double> ms;
+    for (int i = 0; i < runs; ++i) {
+        int fds[2];
+        if (pipe(fds) != 0) return 1;
+        const long long t0 = monotonicNs();
+        const pid_t pid = fork();
+        if (pid == 0) {
+            close(fds[0]);
+            // A fresh process image, so that loading the libraries counts.
+            const std::string fd = std::to_string(fds[1]);
+            execl("/proc/self/exe", argv[0], "child-first-frame", fd.c_str(), nullptr);
+            _exit(127);
+        }
+        close(fds[1]);
+        long long t1 = 0;
+        const bool got = read(fds[0], &t1, sizeof t1) == static_cast<ssize_t>(sizeof t1);
+        close(fds[0]);
+        int status = 0;
+        waitpid(pid, &status, 0);
+        if (!got || !WIFEXITED(status) || WEXITSTATUS(status) != 0) {
+            std::fprintf(stderr, "kabset_probe: run %d failed\n", i + 1);
+            return 1;
+        }
+        ms.push_back((t1 - t0) / 1e6);
+    }
+    std::sort(ms.begin(), ms.end());
+    std::printf(
+        "start to first frame over %d runs (%s): min %.1f ms, median %.1f ms, max %.1f ms\n", runs,
+        qPrintable(QString::fromLocal8Bit(qgetenv("QT_QPA_PLATFORM"))), ms.front(),
+        ms[ms.size() / 2], ms.back());
+    (void)argc;
+    return 0;
+}
+
+int runW1(int argc, char** argv) {
+    QApplication app(argc, argv);
+    QApplication::setStyle(QStringLiteral("Fusion"));
+    setRegionalDecimalSeparator(QLocale::system().decimalPoint().toStdString());
+    Form1 form;
+    form.show();
+    w1::BoxAnswerer boxes;
+    int rc = 1;
+    QTimer::singleShot(0, [&] {
+        w1::enterInWindow(form);
+        qobject_cast<QPushButton*>(form.control(QStringLiteral("ld")))->click();
+        form.repaint();
+        rc = form.model().lastRun() == w1::kStats ? 0 : 1;
+        QApplication::exit(0);
+    });
+    app.exec();
+    rusage ru{};
+    getrusage(RUSAGE_SELF, &ru);
+    std::printf("W1 %s; peak resident memory %.1f MB\n", rc == 0 ? "ran as expected" : "FAILED",
+                ru.ru_maxrss / 1024.0);
+    return rc;
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+    const char* mode = argc > 1 ? argv[1] : "";
+    if (std::strcmp(mode, "child-first-frame") == 0 && argc > 2) {
+        int qargc = 1;
+        return childFirstFrame(qargc, argv, std::atoi(argv[2]));
+    }
+    if (std::strcmp(mode, "first-frame") == 0) {
+        return firstFrame(argc, argv, argc > 2 ? std::max(1, std::atoi(argv[2])) : 10);
+    }
+    if (std::strcmp(mode, "w1") == 0) {
+        int qargc = 1;
+        return runW1(qargc, argv);
+    }
+    std::fputs("usage: kabset_probe first-frame [runs] | w1\n", stderr);
+    return 2;
+}
