@@ -3,7 +3,6 @@
 #include <QAbstractSlider>
 #include <QCloseEvent>
 #include <QCoreApplication>
-#include <QHash>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPlainTextEdit>
@@ -152,16 +151,13 @@ Produkt* Form1::about() const {
 }
 
 QWidget* Form1::control(const QString& name) const {
-    if (name == objectName()) return const_cast<Form1*>(this);
-    return findChild<QWidget*>(name);
+    return controls_.value(name, nullptr);
 }
 
 void Form1::build() {
-    QHash<QString, QWidget*> panels;
     for (const ControlSpec& spec : mainWindowLayout()) {
-        QWidget* parent = spec.parent.empty() ? this : panels.value(qs(spec.parent), this);
-        QWidget* w = makeControl(spec, parent);
-        if (spec.kind == Kind::Panel) panels.insert(qs(spec.name), w);
+        QWidget* parent = spec.parent.empty() ? this : controls_.value(qs(spec.parent), this);
+        controls_.insert(qs(spec.name), makeControl(spec, parent));
     }
 }
 
@@ -237,6 +233,9 @@ QWidget* Form1::makeControl(const ControlSpec& spec, QWidget* parent) {
             r->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
             r->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
             r->setTabChangesFocus(false);
+            // Tab stops every 48 pixels, about eight average characters: the report's
+            // values then line up in one column.
+            r->setTabStopDistance(48);
             w = r;
             break;
         }

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QHash>
 #include <QPointer>
 #include <QWidget>
 
@@ -39,6 +40,8 @@ class Form1 : public QWidget {
 
     QtToolkit toolkit_;
     MainForm model_;
+    // Every control of the window by name; the About window's own are not among them.
+    QHash<QString, QWidget*> controls_;
     QTimer* timer_ = nullptr;
     QPointer<Produkt> about_;
 };

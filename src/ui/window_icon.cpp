@@ -23,7 +23,7 @@ QPixmap mainWindowIconPixmap(int size) {
 
     // The green grid.
     p.setPen(QPen(QColor(0, 160, 0), 1));
-    const int cells = 4;
+    const int cells = size >= 32 ? 4 : 2;
     for (int i = 1; i < cells; ++i) {
         const double x = screen.left() + screen.width() * i / cells;
         const double y = screen.top() + screen.height() * i / cells;
@@ -31,16 +31,17 @@ QPixmap mainWindowIconPixmap(int size) {
         p.drawLine(QPointF(screen.left(), y), QPointF(screen.right(), y));
     }
 
-    // One and a half periods of a white sine wave across the screen.
+    // A white sine wave across the screen: one and a half periods, one at 16 pixels.
     p.setRenderHint(QPainter::Antialiasing, size > 16);
     p.setPen(QPen(Qt::white, std::max(1.0, 1.5 * s)));
     QPainterPath wave;
     const int steps = 48;
+    const double halfPeriods = size >= 32 ? 3 : 2;
     for (int i = 0; i <= steps; ++i) {
         const double t = static_cast<double>(i) / steps;
         const double x = screen.left() + 1 + t * (screen.width() - 2);
-        const double y = screen.center().y() -
-                         std::sin(t * 3 * std::numbers::pi) * (screen.height() / 2 - 3 * s);
+        const double y = screen.center().y() - std::sin(t * halfPeriods * std::numbers::pi) *
+                                                   (screen.height() / 2 - 3 * s);
         if (i == 0) {
             wave.moveTo(x, y);
         } else {
