@@ -7,11 +7,16 @@
 #include <string>
 #include <vector>
 
+#include <unistd.h>
+
 namespace {
 
 // The console output as usual, keeping each benchmark's fastest repetition.
 class RatioReporter : public benchmark::ConsoleReporter {
   public:
+    // Colours only on a terminal, as the library's own reporter does.
+    RatioReporter() : ConsoleReporter(isatty(STDOUT_FILENO) ? OO_ColorTabular : OO_Tabular) {}
+
     void ReportRuns(const std::vector<Run>& runs) override {
         for (const Run& r : runs) {
             if (r.error_occurred || r.run_type != Run::RT_Iteration) continue;

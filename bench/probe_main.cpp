@@ -63,7 +63,7 @@ int childFirstFrame(int argc, char** argv, int out) {
     return rc;
 }
 
-int firstFrame(int argc, char** argv, int runs) {
+int firstFrame(char** argv, int runs) {
     std::vector<double> ms;
     for (int i = 0; i < runs; ++i) {
         int fds[2];
@@ -90,11 +90,11 @@ int firstFrame(int argc, char** argv, int runs) {
         ms.push_back((t1 - t0) / 1e6);
     }
     std::sort(ms.begin(), ms.end());
+    const QByteArray platform = qgetenv("QT_QPA_PLATFORM");
     std::printf(
         "start to first frame over %d runs (%s): min %.1f ms, median %.1f ms, max %.1f ms\n", runs,
-        qPrintable(QString::fromLocal8Bit(qgetenv("QT_QPA_PLATFORM"))), ms.front(),
+        platform.isEmpty() ? "default platform" : platform.constData(), ms.front(),
         ms[ms.size() / 2], ms.back());
-    (void)argc;
     return 0;
 }
 
@@ -130,7 +130,7 @@ int main(int argc, char** argv) {
         return childFirstFrame(qargc, argv, std::atoi(argv[2]));
     }
     if (std::strcmp(mode, "first-frame") == 0) {
-        return firstFrame(argc, argv, argc > 2 ? std::max(1, std::atoi(argv[2])) : 10);
+        return firstFrame(argv, argc > 2 ? std::max(1, std::atoi(argv[2])) : 10);
     }
     if (std::strcmp(mode, "w1") == 0) {
         int qargc = 1;
