@@ -75,7 +75,8 @@ QColor systemColor(int index) {
     if (!s.role) return s.fallback;
     const QColor c = QGuiApplication::palette().color(s.group, *s.role);
     // A palette whose window or tooltip colour comes near the lamp-on colour or the
-    // box colour would make lamps or results unreadable: keep the fixed one then.
+    // box colour would hide the lamps or the results: keep the fixed one then. The
+    // results are drawn in the fixed title-bar text colour, so their ground stays light.
     if (index == systemColorIndex(colors::kLampOff) ||
         index == systemColorIndex(colors::kResults)) {
         if (close(c, kTable[systemColorIndex(colors::kLampOn)].fallback) ||
@@ -83,6 +84,7 @@ QColor systemColor(int index) {
             return s.fallback;
         }
     }
+    if (index == systemColorIndex(colors::kResults) && c.lightness() < 160) return s.fallback;
     return c;
 }
 

@@ -1,6 +1,7 @@
 // The main window as it opens: its frame, every handled control in its start state,
 // the layout's stacking, and captions that fit.
 #include <QAbstractButton>
+#include <QApplication>
 #include <QComboBox>
 #include <QGroupBox>
 #include <QLabel>
@@ -31,6 +32,8 @@ class StartStateTest : public QObject {
     void resultsPanelIsEmpty();
     void scrollBarsAndTimer();
     void coloursThatMustStayApart();
+    void coloursStayApartUnderOtherSchemes_data();
+    void coloursStayApartUnderOtherSchemes();
     void perFloorRowsAndLampsSitWhereLaidOut();
     void stackingHidesWhatLiesBehind();
     void captionsFitAndCarryNoAccessKeys();
@@ -143,6 +146,36 @@ void StartStateTest::coloursThatMustStayApart() {
     QCOMPARE(toQColor(colors::kDesktop), backColour(*form_, Ctl::USTA));
     QCOMPARE(toQColor(colors::kBox), QColor(128, 128, 255));
     QCOMPARE(toQColor(colors::kUstaOrange), QColor(255, 128, 0));
+}
+
+void StartStateTest::coloursStayApartUnderOtherSchemes_data() {
+    QTest::addColumn<QColor>("window");
+    QTest::addColumn<QColor>("tooltip");
+    QTest::newRow("dark") << QColor(40, 40, 40) << QColor(30, 30, 30);
+    QTest::newRow("green window, blue tooltips") << QColor(140, 225, 140) << QColor(128, 128, 250);
+}
+
+void StartStateTest::coloursStayApartUnderOtherSchemes() {
+    QFETCH(QColor, window);
+    QFETCH(QColor, tooltip);
+    const QPalette saved = QApplication::palette();
+    QPalette p = saved;
+    p.setColor(QPalette::Window, window);
+    p.setColor(QPalette::ToolTipBase, tooltip);
+    QApplication::setPalette(p);
+    const QColor on = toQColor(colors::kLampOn), off = toQColor(colors::kLampOff);
+    const QColor results = toQColor(colors::kResults), box = toQColor(colors::kBox);
+    QApplication::setPalette(saved);
+
+    auto distance = [](QColor a, QColor b) {
+        return std::abs(a.red() - b.red()) + std::abs(a.green() - b.green()) +
+               std::abs(a.blue() - b.blue());
+    };
+    QVERIFY(distance(on, off) >= 60);
+    QVERIFY(distance(results, box) >= 60);
+    QVERIFY(distance(results, on) >= 60);
+    // The results are written in black: their ground stays light.
+    QVERIFY(results.lightness() >= 160);
 }
 
 void StartStateTest::perFloorRowsAndLampsSitWhereLaidOut() {
