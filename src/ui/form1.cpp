@@ -13,7 +13,7 @@
 #include <QScrollBar>
 #include <QStyle>
 #include <QTimer>
-#include <span>
+#include <optional>
 #include <string_view>
 
 #include "model/cable_catalogue.h"
