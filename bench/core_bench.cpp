@@ -20,7 +20,7 @@ void BM_Bare(benchmark::State& state) {
     }
 }
 
-void runCore(benchmark::State& state, Display::Mode mode) {
+void runCore(benchmark::State& state, ControlView::Mode mode) {
     MemoryToolkit tk;
     MainForm form(tk, mode);
     w1::enter(form, tk);
@@ -35,10 +35,10 @@ void runCore(benchmark::State& state, Display::Mode mode) {
 }
 
 void BM_CoreDeferred(benchmark::State& state) {
-    runCore(state, Display::Mode::Deferred);
+    runCore(state, ControlView::Mode::Deferred);
 }
 void BM_CoreImmediate(benchmark::State& state) {
-    runCore(state, Display::Mode::Immediate);
+    runCore(state, ControlView::Mode::Immediate);
 }
 
 }  // namespace

@@ -76,7 +76,7 @@ struct Skan {
 // shows a stopping message returns false, and every caller then ends at once.
 class Raschet {
   public:
-    Raschet(NetworkParams& p, const TapTable& taps, FloorTable& floors, Display& ui)
+    Raschet(NetworkParams& p, const TapTable& taps, FloorTable& floors, ControlView& ui)
         : p_(p), taps_(taps), floors_(floors), ui_(ui), kand_(taps, p.terDel) {}
 
     const RunStats& stats() const { return stats_; }
@@ -238,7 +238,7 @@ class Raschet {
     NetworkParams& p_;
     const TapTable& taps_;
     FloorTable& floors_;
-    Display& ui_;
+    ControlView& ui_;
     const Kandidaty kand_;
 
     double urSeti_ = 0;
@@ -258,7 +258,7 @@ double kanPopravka(int kanaly) {
     return 7.5 * (std::log(kanaly - 1) * 0.43429);
 }
 
-RunStats raschet(NetworkParams& params, const TapTable& taps, FloorTable& floors, Display& ui) {
+RunStats raschet(NetworkParams& params, const TapTable& taps, FloorTable& floors, ControlView& ui) {
     Raschet r(params, taps, floors, ui);
     r.run();
     return r.stats();

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "model/display.h"
+#include "model/control_view.h"
 #include "model/network_params.h"
 
 // What one run did, counted as it went: passes of the walk, scans of the tap table,
@@ -17,7 +17,7 @@ struct RunStats {
 // parameters, walks the riser from the top floor down choosing one tap per floor,
 // repeats the walk in shift mode, and shows the results. A run that a check refuses
 // writes nothing. The run writes poteriM, kolOtv, the floor table and the results panel.
-RunStats raschet(NetworkParams& params, const TapTable& taps, FloorTable& floors, Display& ui);
+RunStats raschet(NetworkParams& params, const TapTable& taps, FloorTable& floors, ControlView& ui);
 
 // The channel-count correction of the amplifier level, dB.
 double kanPopravka(int kanaly);

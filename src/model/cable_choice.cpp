@@ -12,23 +12,23 @@ constexpr std::array<Ctl, 4> kHideOrder{Ctl::CommScope, Ctl::Cavel, Ctl::Belden,
 }  // namespace
 
 void MainForm::kabel_Click() {
-    Event ev(display_);
-    const int brand = display_.listIndex(Ctl::kabel);
+    Event ev(view_);
+    const int brand = view_.listIndex(Ctl::kabel);
     if (brand < 0 || brand >= static_cast<int>(kTypeLists.size())) return;
     // Only "Commscop" has cable data. Another brand shows its own type list and leaves
     // the cable not entered, so that no calculation uses the losses of a cable that is
     // no longer the one shown; "Commscop" again brings back the type chosen before.
     params.markaKab = brand == kBrandCommscop ? kBrandCommscop : kNotEnteredMarkaKab;
     const Ctl own = kTypeLists[brand];
-    display_.setVisible(own, true);
+    view_.setVisible(own, true);
     for (Ctl list : kHideOrder) {
-        if (list != own) display_.setVisible(list, false);
+        if (list != own) view_.setVisible(list, false);
     }
 }
 
 void MainForm::CommScope_Click() {
-    Event ev(display_);
-    const int r = display_.listIndex(Ctl::CommScope);
+    Event ev(view_);
+    const int r = view_.listIndex(Ctl::CommScope);
     if (r < 0 || r >= static_cast<int>(katalogKab.size())) return;
     params.poteriL = katalogKab[r].poteriL;
     params.poteriU = katalogKab[r].poteriU;

@@ -1,24 +1,24 @@
 #pragma once
 
 #include "calc/raschet.h"
-#include "model/display.h"
+#include "model/control_view.h"
 #include "model/network_params.h"
 #include "model/toolkit.h"
 
 // The main window without its widgets: the network parameter set, the two tables,
 // and one handler per control event. The window forwards each event to its handler;
-// the handler changes the fields and reaches the controls only through the Display.
+// the handler changes the fields and reaches the controls only through the ControlView.
 // Every handler hands the controls' new state to the toolkit before it returns.
 class MainForm {
   public:
-    explicit MainForm(Toolkit& toolkit, Display::Mode mode = Display::Mode::Deferred);
+    explicit MainForm(Toolkit& toolkit, ControlView::Mode mode = ControlView::Mode::Deferred);
 
     NetworkParams params;
     TapTable taps{};
     FloorTable floors{};
 
-    Display& display() { return display_; }
-    const Display& display() const { return display_; }
+    ControlView& view() { return view_; }
+    const ControlView& view() const { return view_; }
 
     // Load of the window, before it is first shown.
     void Form_Load();
@@ -68,18 +68,18 @@ class MainForm {
     // Brackets one event: starts the progress clock, flushes the controls at the end.
     class Event {
       public:
-        explicit Event(Display& d) : d_(d) { d_.beginEvent(); }
+        explicit Event(ControlView& d) : d_(d) { d_.beginEvent(); }
         ~Event() { d_.flush(); }
         Event(const Event&) = delete;
         Event& operator=(const Event&) = delete;
 
       private:
-        Display& d_;
+        ControlView& d_;
     };
 
     void tapCountClick(int outlets);
     void stepField(int& field, int step, int bound, Ctl box);
 
-    Display display_;
+    ControlView view_;
     RunStats lastRun_;
 };

@@ -2,39 +2,39 @@
 #include "model/main_form.h"
 
 void MainForm::zep_Change() {
-    Event ev(display_);
-    params.etazhi = display_.scrollValue(Ctl::zep);
-    display_.setNumber(Ctl::zeptxt, params.etazhi);
+    Event ev(view_);
+    params.etazhi = view_.scrollValue(Ctl::zep);
+    view_.setNumber(Ctl::zeptxt, params.etazhi);
     for (int n = 15; n >= 1; --n)
-        display_.setVisible(otvodBox(n), false);
+        view_.setVisible(otvodBox(n), false);
     for (int n = 15; n >= 1; --n)
-        display_.setVisible(etBox(n), false);
+        view_.setVisible(etBox(n), false);
     for (int k = 1; k <= 15; ++k) {
         if (params.etazhi > k - 1) {
-            display_.setVisible(otvodBox(k), true);
-            display_.setVisible(etBox(k), true);
+            view_.setVisible(otvodBox(k), true);
+            view_.setVisible(etBox(k), true);
         }
     }
 }
 
 void MainForm::meg_Change() {
-    Event ev(display_);
+    Event ev(view_);
     // The scroll bar counts half-metres.
-    params.vysota = display_.scrollValue(Ctl::meg) / 2.0;
-    display_.setNumber(Ctl::megtxt, params.vysota);
+    params.vysota = view_.scrollValue(Ctl::meg) / 2.0;
+    view_.setNumber(Ctl::megtxt, params.vysota);
 }
 
 void MainForm::uroven_Change() {
-    Event ev(display_);
-    params.urovenUs = display_.scrollValue(Ctl::uroven);
-    display_.setNumber(Ctl::urovtxt, params.urovenUs);
+    Event ev(view_);
+    params.urovenUs = view_.scrollValue(Ctl::uroven);
+    view_.setNumber(Ctl::urovtxt, params.urovenUs);
 }
 
 void MainForm::stepField(int& field, int step, int bound, Ctl box) {
-    Event ev(display_);
+    Event ev(view_);
     field += step;
     if (field == bound + step) field = bound;
-    display_.setNumber(box, field);
+    view_.setNumber(box, field);
 }
 
 void MainForm::MAX_1_Click() {

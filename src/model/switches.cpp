@@ -14,68 +14,68 @@ Color lamp(bool on) {
 }  // namespace
 
 void MainForm::T1_Click() {
-    Event ev(display_);
+    Event ev(view_);
     params.tochnost = 1;
-    display_.setBackColor(Ctl::ini_1, lamp(true));
-    display_.setBackColor(Ctl::ini_001, lamp(false));
-    display_.showMessage(kRestartNotice);
+    view_.setBackColor(Ctl::ini_1, lamp(true));
+    view_.setBackColor(Ctl::ini_001, lamp(false));
+    view_.showMessage(kRestartNotice);
 }
 
 void MainForm::T001_Click() {
-    Event ev(display_);
+    Event ev(view_);
     params.tochnost = 0.01;
-    display_.setBackColor(Ctl::ini_001, lamp(true));
-    display_.setBackColor(Ctl::ini_1, lamp(false));
-    display_.showMessage(kRestartNotice);
+    view_.setBackColor(Ctl::ini_001, lamp(true));
+    view_.setBackColor(Ctl::ini_1, lamp(false));
+    view_.showMessage(kRestartNotice);
 }
 
 void MainForm::OKRUG_Click() {
-    Event ev(display_);
+    Event ev(view_);
     if (params.okrugl == 0) {
         params.okrugl = 1;
-        display_.setBackColor(Ctl::OKRINI, lamp(true));
-        display_.showMessage(kRoundNotice);
+        view_.setBackColor(Ctl::OKRINI, lamp(true));
+        view_.showMessage(kRoundNotice);
     } else {
         params.okrugl = 0;
-        display_.setBackColor(Ctl::OKRINI, lamp(false));
+        view_.setBackColor(Ctl::OKRINI, lamp(false));
     }
 }
 
 void MainForm::VHF_L_Click() {
-    Event ev(display_);
+    Event ev(view_);
     params.diapazon = 0;
-    display_.setBackColor(Ctl::KN_L, lamp(true));
-    display_.setBackColor(Ctl::KN_U, lamp(false));
-    display_.showMessage(kRestartNotice);
+    view_.setBackColor(Ctl::KN_L, lamp(true));
+    view_.setBackColor(Ctl::KN_U, lamp(false));
+    view_.showMessage(kRestartNotice);
 }
 
 void MainForm::UHF_Click() {
-    Event ev(display_);
+    Event ev(view_);
     params.diapazon = 1;
-    display_.setBackColor(Ctl::KN_L, lamp(false));
-    display_.setBackColor(Ctl::KN_U, lamp(true));
-    display_.showMessage(kRestartNotice);
+    view_.setBackColor(Ctl::KN_L, lamp(false));
+    view_.setBackColor(Ctl::KN_U, lamp(true));
+    view_.showMessage(kRestartNotice);
 }
 
 void MainForm::TERDEL_Click() {
-    Event ev(display_);
+    Event ev(view_);
     const bool on = params.terDel == 6;
     params.terDel = on ? 7 : 6;
-    display_.setBackColor(Ctl::TERIND, lamp(on));
-    display_.showMessage(kRestartNotice);
+    view_.setBackColor(Ctl::TERIND, lamp(on));
+    view_.showMessage(kRestartNotice);
 }
 
 void MainForm::Para_Click() {
-    Event ev(display_);
+    Event ev(view_);
     if (params.sdvig == 0) {
         params.sdvig = 1;
-        display_.setBackColor(Ctl::Parain, lamp(true));
+        view_.setBackColor(Ctl::Parain, lamp(true));
     } else {
         // Without shift mode the terminating divider goes off too.
         params.sdvig = 0;
-        display_.setBackColor(Ctl::Parain, lamp(false));
+        view_.setBackColor(Ctl::Parain, lamp(false));
         params.terDel = 6;
-        display_.setBackColor(Ctl::TERIND, lamp(false));
+        view_.setBackColor(Ctl::TERIND, lamp(false));
     }
-    display_.showMessage(kRestartNotice);
+    view_.showMessage(kRestartNotice);
 }

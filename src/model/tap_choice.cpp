@@ -3,21 +3,21 @@
 #include "model/tap_catalogue.h"
 
 void MainForm::OTV_Click() {
-    Event ev(display_);
+    Event ev(view_);
     for (int k = 1; k <= 4; ++k)
-        display_.setBackColor(tapLamp(k), colors::kLampOff);
+        view_.setBackColor(tapLamp(k), colors::kLampOff);
     taps.fill(TapRow{});
     floors.fill(FloorRow{});
-    display_.showMessage("  Введите тип ответвителя   ");
-    const int brand = display_.listIndex(Ctl::OTV);
+    view_.showMessage("  Введите тип ответвителя   ");
+    const int brand = view_.listIndex(Ctl::OTV);
     params.markaOtv =
         (brand == kTapBrandLans || brand == kTapBrandRtm) ? brand : kNotEnteredMarkaOtv;
 }
 
 void MainForm::tapCountClick(int outlets) {
-    Event ev(display_);
+    Event ev(view_);
     for (int k = 1; k <= 4; ++k) {
-        display_.setBackColor(tapLamp(k), k == outlets ? colors::kLampOn : colors::kLampOff);
+        view_.setBackColor(tapLamp(k), k == outlets ? colors::kLampOn : colors::kLampOff);
     }
     if (params.markaOtv == kTapBrandLans || params.markaOtv == kTapBrandRtm) {
         taps = katalogOtv(params.markaOtv, outlets);

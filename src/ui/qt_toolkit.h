@@ -12,7 +12,7 @@ class QProgressBar;
 class QScrollBar;
 class QWidget;
 
-// The handlers' toolkit over the widgets of the main window. The Display hands on
+// The handlers' toolkit over the widgets of the main window. The ControlView hands on
 // only values that changed, so each call here writes its widget.
 class QtToolkit : public Toolkit {
   public:

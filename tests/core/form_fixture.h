@@ -35,7 +35,7 @@ class RecordingToolkit : public MemoryToolkit {
 // Every write reaches the toolkit at once, so the recordings see each one.
 class FormFixture {
   public:
-    FormFixture() : form(tk, Display::Mode::Immediate) {
+    FormFixture() : form(tk, ControlView::Mode::Immediate) {
         setRegionalDecimalSeparator(".");
         form.Form_Load();
     }

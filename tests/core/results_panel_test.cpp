@@ -94,9 +94,9 @@ void PrintTo(const TickCase& c, std::ostream* os) {
 class Blink : public ResultsPanel, public ::testing::WithParamInterface<TickCase> {};
 
 TEST_P(Blink, TurnsTheTextColourOver) {
-    form.display().setTextColor(Ctl::USTA, GetParam().before);
+    form.view().setTextColor(Ctl::USTA, GetParam().before);
     form.Timer1_Timer();
-    EXPECT_EQ(form.display().textColor(Ctl::USTA), GetParam().after);
+    EXPECT_EQ(form.view().textColor(Ctl::USTA), GetParam().after);
     EXPECT_EQ(tk[Ctl::USTA].textColor, GetParam().after);
 }
 
@@ -106,7 +106,7 @@ INSTANTIATE_TEST_SUITE_P(Colours, Blink,
                                            TickCase{colors::kLampOff, colors::kUstaOrange}));
 
 TEST_F(ResultsPanel, FirstTickHidesTheLevel) {
-    EXPECT_EQ(form.display().textColor(Ctl::USTA), colors::kUstaOrange);
+    EXPECT_EQ(form.view().textColor(Ctl::USTA), colors::kUstaOrange);
     form.Timer1_Timer();
     EXPECT_EQ(tk[Ctl::USTA].textColor, tk[Ctl::USTA].backColor);
     form.Timer1_Timer();

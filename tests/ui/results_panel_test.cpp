@@ -95,7 +95,7 @@ void ResultsPanelTest::timerBlinksTheRecommendedLevel() {
     f.timer()->stop();
     f.model().Timer1_Timer();
     QCOMPARE(textColour(f, Ctl::USTA), hidden);
-    QCOMPARE(f.model().display().textColor(Ctl::USTA), colors::kDesktop);
+    QCOMPARE(f.model().view().textColor(Ctl::USTA), colors::kDesktop);
     f.model().Timer1_Timer();
     QCOMPARE(textColour(f, Ctl::USTA), orange);
     QCOMPARE(shownText(f, Ctl::USTA), QStringLiteral("--------"));

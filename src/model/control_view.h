@@ -18,11 +18,11 @@
 // what it shows at every flush is exactly what writing each value at once shows.
 // Numbers are kept as numbers and turned into text only when they are handed on.
 // During a long event the toolkit is also flushed and painted every ~50 ms.
-class Display {
+class ControlView {
   public:
     enum class Mode { Immediate, Deferred };
 
-    explicit Display(Toolkit& toolkit, Mode mode = Mode::Deferred);
+    explicit ControlView(Toolkit& toolkit, Mode mode = Mode::Deferred);
 
     // The setters are called millions of times by one calculation: in Deferred mode
     // each one only stores the value and marks the control.

@@ -19,7 +19,7 @@
 
 namespace {
 
-using Mode = Display::Mode;
+using Mode = ControlView::Mode;
 
 // A network as the user enters it.
 struct Network {
@@ -155,7 +155,7 @@ TEST(DeferredDisplay, LongRunPaintsWhatHasBeenSetEveryFiftyMilliseconds) {
     bool flushedBeforePaint = true;
     tk.onPaint = [&] {
         paints.push_back(Clock::now());
-        const Display& d = form.display();
+        const ControlView& d = form.view();
         for (int i = 0; i < kCtlCount; ++i) {
             const Ctl c = static_cast<Ctl>(i);
             flushedBeforePaint = flushedBeforePaint && tk.text(c) == d.text(c) &&
@@ -186,7 +186,7 @@ TEST(DeferredDisplay, ReportIsRewrittenOverWhatTheUserTyped) {
     EXPECT_EQ(s.tk.text(Ctl::Textout), report);
 }
 
-// Display-level write sequences, replayed on both modes; the toolkits must agree
+// ControlView-level write sequences, replayed on both modes; the toolkits must agree
 // after every flush.
 struct Text {
     Ctl c;
@@ -232,10 +232,10 @@ class WriteSequence : public testing::TestWithParam<Sequence> {};
 
 TEST_P(WriteSequence, DeferredShowsWhatImmediateShows) {
     MemoryToolkit immediateTk, deferredTk;
-    Display immediate(immediateTk, Mode::Immediate), deferred(deferredTk, Mode::Deferred);
+    ControlView immediate(immediateTk, Mode::Immediate), deferred(deferredTk, Mode::Deferred);
     int flushes = 0;
     for (const Op& op : GetParam().ops) {
-        for (Display* d : {&immediate, &deferred}) {
+        for (ControlView* d : {&immediate, &deferred}) {
             MemoryToolkit& tk = d == &immediate ? immediateTk : deferredTk;
             std::visit(
                 [&](const auto& o) {
@@ -261,7 +261,7 @@ TEST_P(WriteSequence, DeferredShowsWhatImmediateShows) {
 const std::string kReport = "\tПАРАМЕТРЫ СЕТИ\r\n";
 
 INSTANTIATE_TEST_SUITE_P(
-    Display, WriteSequence,
+    ControlView, WriteSequence,
     testing::Values(
         Sequence{
             "NumberWrittenBack",

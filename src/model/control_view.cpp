@@ -1,4 +1,4 @@
-#include "model/display.h"
+#include "model/control_view.h"
 
 #include <bit>
 
@@ -10,7 +10,7 @@ namespace {
 constexpr auto kPaintInterval = std::chrono::milliseconds(50);
 }  // namespace
 
-Display::Display(Toolkit& toolkit, Mode mode) : toolkit_(toolkit), mode_(mode) {
+ControlView::ControlView(Toolkit& toolkit, Mode mode) : toolkit_(toolkit), mode_(mode) {
     for (int i = 0; i < kCtlCount; ++i) {
         const StartState& s = startState(static_cast<Ctl>(i));
         state_[i].text = std::string(s.text);
@@ -21,12 +21,12 @@ Display::Display(Toolkit& toolkit, Mode mode) : toolkit_(toolkit), mode_(mode) {
     lastPaint_ = std::chrono::steady_clock::now();
 }
 
-std::string Display::text(Ctl c) const {
+std::string ControlView::text(Ctl c) const {
     const Slot& s = state_[ctlIndex(c)];
     return s.isNumber ? toDisplayText(s.number) : s.text;
 }
 
-void Display::forward(Prop p, int i) {
+void ControlView::forward(Prop p, int i) {
     const Slot& s = state_[i];
     Slot& f = forwarded_[i];
     const Ctl c = static_cast<Ctl>(i);
@@ -77,13 +77,13 @@ void Display::forward(Prop p, int i) {
     known_[p] |= bit(i);
 }
 
-void Display::forwardProgress() {
+void ControlView::forwardProgress() {
     toolkit_.setProgress(progress_);
     forwardedProgress_ = progress_;
     progressKnown_ = true;
 }
 
-void Display::flush() {
+void ControlView::flush() {
     for (int p = 0; p < kPropCount; ++p) {
         for (Mask m = dirty_[p]; m != 0; m &= m - 1) {
             forward(static_cast<Prop>(p), std::countr_zero(m));
@@ -96,19 +96,19 @@ void Display::flush() {
     }
 }
 
-void Display::showMessage(std::string_view text) {
+void ControlView::showMessage(std::string_view text) {
     flush();
     toolkit_.showMessage(text);
     // The time spent reading the box is not calculation time.
     beginEvent();
 }
 
-void Display::beginEvent() {
+void ControlView::beginEvent() {
     writesSinceCheck_ = 0;
     lastPaint_ = std::chrono::steady_clock::now();
 }
 
-void Display::checkClock() {
+void ControlView::checkClock() {
     writesSinceCheck_ = 0;
     const auto now = std::chrono::steady_clock::now();
     if (now - lastPaint_ < kPaintInterval) return;
