@@ -30,5 +30,4 @@ inline constexpr Color kBox = 0x00FF8080;                 // RGB (128, 128, 255)
 inline constexpr Color kResults = kTooltipBack;           // per-floor boxes during and after a run
 inline constexpr Color kLowLevel = kInactiveCaptionText;  // a floor below 50 dBuV
 inline constexpr Color kUstaOrange = 0x000080FF;          // RGB (255, 128, 0)
-inline constexpr Color kWhite = 0x00FFFFFF;
 }  // namespace colors

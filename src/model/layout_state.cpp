@@ -39,8 +39,9 @@ std::array<StartState, kCtlCount> makeTable() {
     set(Ctl::USTA, {"--------", kDesktop, kUstaOrange, true});
     set(Ctl::Textout, {"", kMenu, kWindowText, true});
     for (int n = 1; n <= 15; ++n) {
-        const Color fore = n == 7 ? kWhite : kTitleText;
-        set(etBox(n), {"", kBox, fore, false});
+        // All tap boxes share one text colour: white, as floor 7's box once had, cannot
+        // be read on the pale results colour.
+        set(etBox(n), {"", kBox, kTitleText, false});
         set(otvodBox(n), {"", kBox, kTitleText, false});
     }
     return t;

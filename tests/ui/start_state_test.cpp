@@ -106,7 +106,8 @@ void StartStateTest::resultsPanelIsEmpty() {
     }
     QCOMPARE(shownText(f, Ctl::Textout), QString());
     QCOMPARE(textColour(f, Ctl::et_1), toQColor(colors::kTitleText));
-    QCOMPARE(textColour(f, etBox(7)), QColor(Qt::white));
+    // Floor 7's tap value stays readable on the results colour.
+    QCOMPARE(textColour(f, etBox(7)), toQColor(colors::kTitleText));
 }
 
 void StartStateTest::scrollBarsAndTimer() {
