@@ -20,7 +20,7 @@ const char* const kPurpose =
     "ГОСТ 11216-83 «Сети распределительные приемных систем телевидения и "
     "радиовещания».";
 
-const char* const kContacts = "Почтовый адрес: —   Телефон/факс: —   Сайт: —   E-mail: —";
+const char* const kContacts = "Почтовый адрес: —   Телефон/факс: —\nСайт: —   E-mail: —";
 
 // How many times in a row the window puts itself back where it belongs before it
 // gives way to a window manager that insists on another place.
