@@ -8,6 +8,7 @@ packages=(
     qt6-base-dev
     libgtest-dev libgmock-dev libbenchmark-dev
     xvfb xauth
+    libxcb1-dev valgrind
     fonts-dejavu-core fonts-liberation
 )
 

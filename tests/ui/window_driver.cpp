@@ -36,7 +36,7 @@ Reply<T> reply(T* r) {
 xcb_atom_t atom(xcb_connection_t* c, const char* name) {
     auto r = reply(xcb_intern_atom_reply(
         c, xcb_intern_atom(c, 0, static_cast<uint16_t>(std::strlen(name)), name), nullptr));
-    return r ? r->atom : XCB_ATOM_NONE;
+    return r ? r->atom : static_cast<xcb_atom_t>(XCB_ATOM_NONE);
 }
 
 std::string property(xcb_connection_t* c, xcb_window_t w, xcb_atom_t prop, xcb_atom_t type) {
@@ -169,7 +169,8 @@ int main(int argc, char** argv) {
     } else {
         sendClick(c, root, *w, at->first, at->second);
     }
-    xcb_flush(c);
+    // A round trip: the server has handled the event before the connection goes.
+    std::free(xcb_get_input_focus_reply(c, xcb_get_input_focus(c), nullptr));
     xcb_disconnect(c);
     return 0;
 }

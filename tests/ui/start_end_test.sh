@@ -1,0 +1,100 @@
+#!/usr/bin/env bash
+# Starts the real program on a virtual X server and ends it the two ways a user
+# can: through its close box, and with the button "Выход". Each time the program
+# must exit with status 0 and leak nothing of its own: in the sanitizer build
+# LeakSanitizer checks at exit; otherwise the program runs under valgrind, which
+# must find nothing definitely lost. Qt's one-time allocations are suppressed in
+# tests/lsan.supp and tests/valgrind.supp.
+# Usage: start_end_test.sh <kabset> <window_driver> lsan|valgrind
+set -uo pipefail
+kabset=$1
+driver=$2
+mode=$3
+here=$(cd "$(dirname "$0")" && pwd)
+supp_dir=$(cd "$here/.." && pwd)
+
+for tool in Xvfb $([ "$mode" = valgrind ] && echo valgrind); do
+    if ! command -v "$tool" >/dev/null; then
+        echo "$tool is not installed"
+        exit 77
+    fi
+done
+
+work=$(mktemp -d)
+xvfb_pid=
+cleanup() {
+    [ -n "$xvfb_pid" ] && kill "$xvfb_pid" 2>/dev/null && wait "$xvfb_pid" 2>/dev/null
+    rm -rf "$work"
+}
+trap cleanup EXIT
+
+# Xvfb picks a free display itself and writes its number: several tests may run at once.
+exec 3>"$work/display"
+Xvfb -displayfd 3 -screen 0 1280x1024x24 -nolisten tcp >"$work/xvfb.log" 2>&1 &
+xvfb_pid=$!
+exec 3>&-
+for _ in $(seq 100); do
+    [ -s "$work/display" ] && break
+    sleep 0.1
+done
+if ! [ -s "$work/display" ]; then
+    echo "Xvfb did not start:"
+    cat "$work/xvfb.log"
+    exit 1
+fi
+export DISPLAY=":$(head -n1 "$work/display")"
+unset QT_QPA_PLATFORM WAYLAND_DISPLAY
+
+if [ "$mode" = lsan ]; then
+    export LSAN_OPTIONS="${LSAN_OPTIONS:+$LSAN_OPTIONS:}suppressions=$supp_dir/lsan.supp"
+    # libxkbcommon-x11 hands strndup names that are not NUL-terminated.
+    export ASAN_OPTIONS="${ASAN_OPTIONS:+$ASAN_OPTIONS:}detect_leaks=1:strict_string_checks=0"
+    run=("$kabset")
+else
+    # A forked child (D-Bus starting its daemon) is not the program's end.
+    run=(valgrind --leak-check=full --show-leak-kinds=definite --errors-for-leak-kinds=definite
+        --error-exitcode=99 --child-silent-after-fork=yes --num-callers=30
+        --suppressions="$supp_dir/valgrind.supp" "$kabset")
+fi
+
+failures=0
+end_program() {
+    local how=$1
+    shift
+    local log="$work/$how.log"
+    "${run[@]}" >"$log" 2>&1 &
+    local pid=$!
+    local fault=
+    if ! "$driver" "$@" >>"$log" 2>&1; then
+        fault="the window could not be reached"
+        kill "$pid" 2>/dev/null
+    fi
+    # The program must end by itself; a minute is far more than it needs.
+    local waited=0
+    while kill -0 "$pid" 2>/dev/null && [ $waited -lt 600 ]; do
+        sleep 0.1
+        waited=$((waited + 1))
+    done
+    if kill -0 "$pid" 2>/dev/null; then
+        fault="the program did not end"
+        kill -9 "$pid" 2>/dev/null
+    fi
+    wait "$pid"
+    local status=$?
+    if [ $status -ne 0 ] && [ -z "$fault" ]; then fault="exit status $status"; fi
+    if [ -z "$fault" ] && grep -qE 'LeakSanitizer|definitely lost: [1-9]|Sanitizer|runtime error' "$log"; then
+        fault="a sanitizer or valgrind finding"
+    fi
+    if [ -n "$fault" ]; then
+        echo "FAIL ($how): $fault"
+        cat "$log"
+        failures=$((failures + 1))
+    else
+        echo "ok ($how): exit status 0, no leak"
+    fi
+}
+
+end_program "close box" close-box
+end_program "Выход" click Command7
+
+exit $((failures > 0))
