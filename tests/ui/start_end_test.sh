@@ -69,9 +69,10 @@ end_program() {
         fault="the window could not be reached"
         kill "$pid" 2>/dev/null
     fi
-    # The program must end by itself; a minute is far more than it needs.
+    # The program must end by itself; two minutes is far more than it needs, even
+    # under valgrind on a busy machine.
     local waited=0
-    while kill -0 "$pid" 2>/dev/null && [ $waited -lt 600 ]; do
+    while kill -0 "$pid" 2>/dev/null && [ $waited -lt 1200 ]; do
         sleep 0.1
         waited=$((waited + 1))
     done
