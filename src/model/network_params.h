@@ -24,6 +24,8 @@ struct NetworkParams {
     double tochnost = 0;  // precision step: 1 or 0.01
     int okrugl = 0;       // levels cut toward zero for display: 0 off, 1 on
     int kolOtv = 0;       // rows that fit in one scan of the tap selection (working field)
+
+    bool operator==(const NetworkParams&) const = default;
 };
 
 inline constexpr int kNotEnteredEtazhi = 0;

@@ -53,15 +53,6 @@ inline std::string dump(const FloorTable& f) {
     return s;
 }
 
-inline bool sameParams(const NetworkParams& a, const NetworkParams& b) {
-    return a.etazhi == b.etazhi && a.vysota == b.vysota && a.markaKab == b.markaKab &&
-           a.tipKab == b.tipKab && a.poteriL == b.poteriL && a.poteriU == b.poteriU &&
-           a.poteriM == b.poteriM && a.urovenUs == b.urovenUs && a.kanaly == b.kanaly &&
-           a.urovenAb == b.urovenAb && a.razbros == b.razbros && a.markaOtv == b.markaOtv &&
-           a.diapazon == b.diapazon && a.terDel == b.terDel && a.sdvig == b.sdvig &&
-           a.tochnost == b.tochnost && a.okrugl == b.okrugl && a.kolOtv == b.kolOtv;
-}
-
 // Every field holds one of the values that the inputs and the calculation can give.
 inline std::string paramsFault(const NetworkParams& p) {
     std::string f;

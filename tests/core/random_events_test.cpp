@@ -143,7 +143,7 @@ class SequenceRun {
             expected.emplace_back(refusal);
             if (messages != expected) fault += "refused with other messages than its check's; ";
             if (s != RunStats{}) fault += "a refused calculation did some work; ";
-            if (!sameParams(p, before)) fault += "refusal changed a field; ";
+            if (p != before) fault += "refusal changed a field; ";
             if (form_.floors != floorsBefore) fault += "refusal changed the floor table; ";
             if (!(tk_.state() == controlsBefore)) fault += "refusal changed a control; ";
             return fault;
@@ -153,7 +153,7 @@ class SequenceRun {
         NetworkParams same = p;
         same.poteriM = before.poteriM;
         same.kolOtv = before.kolOtv;
-        if (!sameParams(same, before)) fault += "a calculation changed a field; ";
+        if (same != before) fault += "a calculation changed a field; ";
         const double band = p.diapazon == 0 ? p.poteriL : p.poteriU;
         if (p.poteriM != band / 100) fault += "poteriM is not the band's loss per metre; ";
 

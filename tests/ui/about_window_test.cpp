@@ -148,7 +148,7 @@ void AboutWindowTest::returnHidesItAndLeavesTheMainWindowAsItWas() {
     QCOMPARE(f.about(), p);  // hidden, not destroyed
     QVERIFY(f.isVisible());
     QCOMPARE(snapshot(f), before);
-    QVERIFY(sameParams(f.model().params, params));
+    QVERIFY(f.model().params == params);
 
     // Shown again: the same window at the same place.
     const QPoint at = p->pos();

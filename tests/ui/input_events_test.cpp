@@ -65,7 +65,7 @@ void InputEventsTest::typingIntoAComboChangesOnlyItsText() {
 
     QCOMPARE(box->currentText(), typed);
     QCOMPARE(box->count(), entries);
-    QVERIFY(sameParams(f.model().params, before));
+    QVERIFY(f.model().params == before);
     QCOMPARE(f.model().taps, tapsBefore);
     QVERIFY(!f.toolkit().widget(Ctl::CommScope)->isVisible() || combo != "kabel");
     UITEST_VERIFY_MESSAGES(noBoxes);
@@ -110,7 +110,7 @@ void InputEventsTest::lockedListTakesNeitherTextNorChoice() {
     QTest::qWait(50);
     QVERIFY(!cavel->view()->isVisible());
     QCOMPARE(f.toolkit().listIndex(Ctl::Cavel), -1);
-    QVERIFY(sameParams(f.model().params, before));
+    QVERIFY(f.model().params == before);
 }
 
 void InputEventsTest::draggedThumbCountsOnceWhenReleased() {

@@ -157,7 +157,7 @@ class Sequence {
             std::string fault = invariants::paramsFault(m.params);
             fault += invariants::tapsFault(m.taps, m.params.markaOtv);
             if (m.floors[0] != FloorRow{}) fault += "floor row 0 not zero; ";
-            if (typing && (!sameParams(before, m.params) || tapsBefore != m.taps ||
+            if (typing && (before != m.params || tapsBefore != m.taps ||
                            floorsBefore != m.floors)) {
                 fault += "typing changed the parameters or the tables; ";
             }

@@ -43,7 +43,7 @@ void ResultsPanelTest::clearEmptiesTheResultsAndNothingElse() {
     }
     QCOMPARE(shownText(f, Ctl::USTA), level);
     QCOMPARE(find<QProgressBar>(f, "PROZ")->value(), progress);
-    QVERIFY(sameParams(f.model().params, params));
+    QVERIFY(f.model().params == params);
     QCOMPARE(backColour(f, Ctl::IND_2), toQColor(colors::kLampOn));
 
     // Text typed into the report box stays until "Очистка" empties it.

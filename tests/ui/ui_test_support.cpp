@@ -133,15 +133,6 @@ QColor textColour(Form1& form, Ctl c) {
     return form.toolkit().widget(c)->palette().color(QPalette::Text);
 }
 
-bool sameParams(const NetworkParams& a, const NetworkParams& b) {
-    return a.etazhi == b.etazhi && a.vysota == b.vysota && a.markaKab == b.markaKab &&
-           a.tipKab == b.tipKab && a.poteriL == b.poteriL && a.poteriU == b.poteriU &&
-           a.poteriM == b.poteriM && a.urovenUs == b.urovenUs && a.kanaly == b.kanaly &&
-           a.urovenAb == b.urovenAb && a.razbros == b.razbros && a.markaOtv == b.markaOtv &&
-           a.diapazon == b.diapazon && a.terDel == b.terDel && a.sdvig == b.sdvig &&
-           a.tochnost == b.tochnost && a.okrugl == b.okrugl && a.kolOtv == b.kolOtv;
-}
-
 bool enterFiveFloorExample(Form1& f, MessageWatcher& boxes) {
     if (!clickArrow(f, "zep", 4) || !clickArrow(f, "meg", 5)) return false;
     if (!chooseEntry(f, "kabel", 2) || !chooseEntry(f, "CommScope", 0)) return false;

@@ -49,8 +49,6 @@ QString shownText(Form1& form, Ctl c);
 QColor backColour(Form1& form, Ctl c);
 QColor textColour(Form1& form, Ctl c);
 
-bool sameParams(const NetworkParams& a, const NetworkParams& b);
-
 class MessageWatcher;
 // Enters the five-floor example with the mouse: 5 floors of 3 m, "Commscop"
 // "F5967BV", VHF, amplifier 100, precision 1, "LANS" "О-2"; the watcher answers
