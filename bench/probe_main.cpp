@@ -18,7 +18,7 @@
 #include <ctime>
 #include <vector>
 
-#include "model/main_form.h"
+#include "handlers/main_form.h"
 #include "model/number_text.h"
 #include "ui/form1.h"
 #include "w1_case.h"

@@ -2,8 +2,8 @@
 
 #include "bare_walk.h"
 #include "calc/raschet.h"
-#include "model/main_form.h"
-#include "model/memory_toolkit.h"
+#include "handlers/main_form.h"
+#include "memory_toolkit.h"
 
 // The heaviest network found: 15 floors 0.5 m apart, "Commscop" "F5967BV" at VHF,
 // amplifier 129, 2 channels, target 60, spread 20, "RTM" "О-1" with the terminating

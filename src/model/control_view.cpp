@@ -2,7 +2,7 @@
 
 #include <bit>
 
-#include "model/layout_state.h"
+#include "model/start_state.h"
 #include "model/number_text.h"
 
 namespace {

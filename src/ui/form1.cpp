@@ -17,7 +17,7 @@
 #include <string_view>
 
 #include "model/cable_catalogue.h"
-#include "model/layout_state.h"
+#include "model/start_state.h"
 #include "model/tap_catalogue.h"
 #include "ui/choice_combo_box.h"
 #include "ui/layout_table.h"

@@ -4,7 +4,7 @@
 #include <QPointer>
 #include <QWidget>
 
-#include "model/main_form.h"
+#include "handlers/main_form.h"
 #include "ui/qt_toolkit.h"
 
 class QTimer;

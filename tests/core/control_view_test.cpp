@@ -12,8 +12,8 @@
 
 #include "calc/messages.h"
 #include "model/cable_catalogue.h"
-#include "model/main_form.h"
-#include "model/memory_toolkit.h"
+#include "handlers/main_form.h"
+#include "memory_toolkit.h"
 #include "model/number_text.h"
 #include "model/tap_catalogue.h"
 

@@ -3,8 +3,8 @@
 #include <string>
 #include <vector>
 
-#include "model/main_form.h"
-#include "model/memory_toolkit.h"
+#include "handlers/main_form.h"
+#include "memory_toolkit.h"
 #include "model/number_text.h"
 
 // The in-memory toolkit that also keeps, in order, every text written to the

@@ -20,7 +20,7 @@
 
 #include "form_invariants.h"
 #include "model/colors.h"
-#include "model/memory_toolkit.h"
+#include "memory_toolkit.h"
 #include "model/number_text.h"
 #include "random_form_events.h"
 

@@ -20,8 +20,8 @@
 #include <cstdint>
 #include <cstdlib>
 
-#include "../core/form_invariants.h"
-#include "../core/random_form_events.h"
+#include "form_invariants.h"
+#include "random_form_events.h"
 #include "ui/produkt.h"
 #include "ui_test_support.h"
 

@@ -13,7 +13,7 @@
 #include <QTimer>
 
 #include "model/colors.h"
-#include "model/layout_state.h"
+#include "model/start_state.h"
 #include "ui/choice_combo_box.h"
 #include "ui/layout_table.h"
 #include "ui/system_colors.h"

@@ -1,5 +1,5 @@
 // The tap brand list OTV and the outlet-count buttons.
-#include "model/main_form.h"
+#include "handlers/main_form.h"
 #include "model/tap_catalogue.h"
 
 void MainForm::OTV_Click() {

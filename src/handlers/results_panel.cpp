@@ -1,5 +1,5 @@
 // "Очистка" and the blink of the recommended level.
-#include "model/main_form.h"
+#include "handlers/main_form.h"
 
 void MainForm::Command3_Click() {
     Event ev(view_);

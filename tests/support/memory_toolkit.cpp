@@ -1,6 +1,6 @@
-#include "model/memory_toolkit.h"
+#include "memory_toolkit.h"
 
-#include "model/layout_state.h"
+#include "model/start_state.h"
 
 MemoryToolkit::MemoryToolkit() {
     for (int i = 0; i < kCtlCount; ++i) {

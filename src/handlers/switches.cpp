@@ -1,5 +1,5 @@
 // Precision, whole-number display, band, terminating divider and shift mode.
-#include "model/main_form.h"
+#include "handlers/main_form.h"
 
 namespace {
 

@@ -1,4 +1,4 @@
-#include "model/main_form.h"
+#include "handlers/main_form.h"
 
 MainForm::MainForm(Toolkit& toolkit, ControlView::Mode mode) : view_(toolkit, mode) {}
 

@@ -1,5 +1,5 @@
 // The scroll bars of floors, height and amplifier level, and the three steppers.
-#include "model/main_form.h"
+#include "handlers/main_form.h"
 
 void MainForm::zep_Change() {
     Event ev(view_);

@@ -2,7 +2,7 @@
 #include <array>
 
 #include "model/cable_catalogue.h"
-#include "model/main_form.h"
+#include "handlers/main_form.h"
 
 namespace {
 // The type list of each brand, by the brand's list index.

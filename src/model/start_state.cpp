@@ -1,4 +1,4 @@
-#include "model/layout_state.h"
+#include "model/start_state.h"
 
 #include <array>
 

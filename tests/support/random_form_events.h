@@ -11,8 +11,8 @@
 #include <utility>
 #include <vector>
 
-#include "model/main_form.h"
-#include "model/memory_toolkit.h"
+#include "handlers/main_form.h"
+#include "memory_toolkit.h"
 
 // splitmix64: small, fast, and the same numbers on every platform and library.
 class Rng {
