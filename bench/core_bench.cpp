@@ -15,7 +15,7 @@ void BM_Bare(benchmark::State& state) {
         r = bareWalk(in);
         benchmark::DoNotOptimize(r);
     }
-    if (!(r.stats == w1::kStats) || r.floors[1].otv != w1::kFloor1Tap || r.stopped) {
+    if (!(r.stats == cases::kW1Stats) || r.floors[1].otv != cases::kW1Floor1Tap || r.stopped) {
         state.SkipWithError("the bare loop does not end as W1 does");
     }
 }
@@ -27,9 +27,9 @@ void runCore(benchmark::State& state, ControlView::Mode mode) {
     const BareResult bare = bareWalk(w1::bareInput());
     bool same = true;
     for (auto _ : state) {
-        form.ld_Click();
+        form.send(Ev::ld);
         same = same && form.lastRun() == bare.stats && form.floors == bare.floors &&
-               tk.text(Ctl::USTA) == w1::kUsta;
+               tk.text(Ctl::USTA) == cases::kW1Usta;
     }
     if (!same) state.SkipWithError("the core does not end as the bare loop does");
 }

@@ -110,7 +110,7 @@ int runW1(int argc, char** argv) {
         w1::enterInWindow(form);
         qobject_cast<QPushButton*>(form.control(QStringLiteral("ld")))->click();
         form.repaint();
-        rc = form.model().lastRun() == w1::kStats ? 0 : 1;
+        rc = form.model().lastRun() == cases::kW1Stats ? 0 : 1;
         QApplication::exit(0);
     });
     app.exec();

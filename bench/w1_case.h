@@ -1,23 +1,18 @@
 #pragma once
 
 #include "bare_walk.h"
-#include "calc/raschet.h"
 #include "handlers/main_form.h"
 #include "memory_toolkit.h"
+#include "worked_cases.h"
 
-// The heaviest network found: 15 floors 0.5 m apart, "Commscop" "F5967BV" at VHF,
-// amplifier 129, 2 channels, target 60, spread 20, "RTM" "О-1" with the terminating
-// divider, precision 0.01, shift mode. Over four thousand passes of the walk.
+// W1, the heaviest network found (tests/support/worked_cases.h), for the benchmarks.
 namespace w1 {
-
-inline constexpr RunStats kStats{4240, 34164377, 3646350, 63601};
-inline constexpr const char* kUsta = "86.6099999999797";
-inline constexpr double kFloor1Tap = 6;
 
 // W1 for the bare loop, from the catalogues.
 BareInput bareInput();
 
-// Enters W1 through the window's handlers, the toolkit standing in for the user.
+// Loads the window and enters W1 through its handlers, the toolkit standing in for
+// the user.
 void enter(MainForm& form, MemoryToolkit& toolkit);
 
 }  // namespace w1

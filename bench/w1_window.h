@@ -7,8 +7,8 @@ class Form1;
 // W1 through the real main window.
 namespace w1 {
 
-// Enters W1 as a user does: scroll bars moved, list entries chosen, buttons clicked.
-// The notices that come up on the way need a BoxAnswerer.
+// Enters W1 through the widgets, straight on each widget without the mouse. The
+// notices that come up on the way need a BoxAnswerer.
 void enterInWindow(Form1& form);
 
 // Answers every message box with OK while it exists, counting them.

@@ -52,7 +52,7 @@ void BM_Window(benchmark::State& state) {
         state.PauseTiming();
         same = same && form->model().lastRun() == bare.stats &&
                form->model().floors == bare.floors &&
-               usta->text() == QString::fromLatin1(w1::kUsta);
+               usta->text() == QString::fromLatin1(cases::kW1Usta);
         QApplication::processEvents();
         state.ResumeTiming();
     }

@@ -7,8 +7,14 @@
 #include "calc/messages.h"
 #include "calc/report.h"
 #include "model/colors.h"
+#include "model/tap_catalogue.h"
 
 namespace {
+
+// The top floor's level is lowered only while it is above this, dBuV.
+constexpr double kLoweringLimit = 70;
+// A floor whose outlet level is below this shows in the low-level colour, dBuV.
+constexpr double kLowLevel = 50;
 
 // The target window of one tap selection.
 struct Okno {
@@ -20,11 +26,11 @@ struct Okno {
 // in table order. The table does not change during a run, so they are picked once.
 struct Kandidaty {
     int count = 0;
-    std::array<double, 8> otv{};
-    std::array<int, 8> row{};
+    std::array<double, kTapRows> otv{};
+    std::array<int, kTapRows> row{};
 
     Kandidaty(const TapTable& taps, int terDel) {
-        for (int k = 0; k <= terDel && k < static_cast<int>(taps.size()); ++k) {
+        for (int k = 0; k <= terDel && k < kTapRows; ++k) {
             if (taps[k].otv == 0) continue;
             otv[count] = taps[k].otv;
             row[count] = k;
@@ -190,7 +196,7 @@ class Raschet {
                 ui_.showMessage(msg::kSpread);
                 return false;
             }
-            if (!(urVhod_ > 70)) {
+            if (!(urVhod_ > kLoweringLimit)) {
                 ui_.showMessage(msg::kTapBrandMissing);
                 return false;
             }
@@ -204,20 +210,20 @@ class Raschet {
     void vyvod() {
         ++stats_.redraws;
         otchet();
-        for (int n = 1; n <= 15; ++n)
+        for (int n = 1; n <= kMaxFloors; ++n)
             ui_.setBackColor(etBox(n), colors::kResults);
-        for (int n = 1; n <= 15; ++n)
+        for (int n = 1; n <= kMaxFloors; ++n)
             ui_.setBackColor(otvodBox(n), colors::kResults);
-        for (int n = 1; n <= 15; ++n) {
+        for (int n = 1; n <= kMaxFloors; ++n) {
             const FloorRow& f = floors_[n];
-            if (f.otvod < 50) {
+            if (f.otvod < kLowLevel) {
                 ui_.setBackColor(etBox(n), colors::kLowLevel);
                 ui_.setBackColor(otvodBox(n), colors::kLowLevel);
             }
             ui_.setNumber(etBox(n), f.otv);
             ui_.setNumber(otvodBox(n), f.otvod);
             // A terminating divider ends the riser at floor 1.
-            if (n == 1 && (f.otv == 9.1 || f.otv == 8.1 || f.otv == 5.1)) {
+            if (n == 1 && isTerminatingDivider(f.otv)) {
                 ui_.setText(Ctl::et_1, "Т.Д.");
             }
         }
@@ -255,6 +261,8 @@ class Raschet {
 }  // namespace
 
 double kanPopravka(int kanaly) {
+    // 7.5 dB per decade of (channels - 1): the natural logarithm times 0.43429, the
+    // decimal logarithm of e cut to five decimals, exactly as that short factor gives it.
     return 7.5 * (std::log(kanaly - 1) * 0.43429);
 }
 

@@ -1,8 +1,8 @@
 // The cable brand list kabel and the type list of "Commscop".
 #include <array>
 
-#include "model/cable_catalogue.h"
 #include "handlers/main_form.h"
+#include "model/cable_catalogue.h"
 
 namespace {
 // The type list of each brand, by the brand's list index.
@@ -12,7 +12,6 @@ constexpr std::array<Ctl, 4> kHideOrder{Ctl::CommScope, Ctl::Cavel, Ctl::Belden,
 }  // namespace
 
 void MainForm::kabel_Click() {
-    Event ev(view_);
     const int brand = view_.listIndex(Ctl::kabel);
     if (brand < 0 || brand >= static_cast<int>(kTypeLists.size())) return;
     // Only "Commscop" has cable data. Another brand shows its own type list and leaves
@@ -27,10 +26,9 @@ void MainForm::kabel_Click() {
 }
 
 void MainForm::CommScope_Click() {
-    Event ev(view_);
     const int r = view_.listIndex(Ctl::CommScope);
     if (r < 0 || r >= static_cast<int>(katalogKab.size())) return;
     params.poteriL = katalogKab[r].poteriL;
     params.poteriU = katalogKab[r].poteriU;
-    params.tipKab = 3;
+    params.tipKab = kTipKabChosen;
 }

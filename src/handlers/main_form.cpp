@@ -2,11 +2,16 @@
 
 MainForm::MainForm(Toolkit& toolkit, ControlView::Mode mode) : view_(toolkit, mode) {}
 
+void MainForm::send(Ev e) {
+    view_.beginEvent();
+    (this->*eventSpec(e).handler)();
+    view_.flush();
+}
+
 void MainForm::Form_Load() {
     loadStartValues(params);
 }
 
 void MainForm::ld_Click() {
-    Event ev(view_);
     lastRun_ = raschet(params, taps, floors, view_);
 }

@@ -1,14 +1,18 @@
 #pragma once
 
+#include <span>
+
 #include "calc/raschet.h"
+#include "handlers/events.h"
 #include "model/control_view.h"
+#include "model/input_ranges.h"
 #include "model/network_params.h"
 #include "model/toolkit.h"
 
 // The main window without its widgets: the network parameter set, the two tables,
-// and one handler per control event. The window forwards each event to its handler;
-// the handler changes the fields and reaches the controls only through the ControlView.
-// Every handler hands the controls' new state to the toolkit before it returns.
+// and one handler per control event. The window sends each event with send(); the
+// handler changes the fields and reaches the controls only through the ControlView,
+// and send() hands the controls' new state to the toolkit before it returns.
 class MainForm {
   public:
     explicit MainForm(Toolkit& toolkit, ControlView::Mode mode = ControlView::Mode::Deferred);
@@ -17,8 +21,18 @@ class MainForm {
     TapTable taps{};
     FloorTable floors{};
 
+    // Runs the event's handler as one event: the progress clock starts, and at the
+    // end every control the handler changed is handed to the toolkit.
+    void send(Ev e);
+
     ControlView& view() { return view_; }
     const ControlView& view() const { return view_; }
+
+    // What the last calculation did (all zero before the first one).
+    const RunStats& lastRun() const { return lastRun_; }
+
+  private:
+    friend std::span<const EventSpec> eventTable();
 
     // Load of the window, before it is first shown.
     void Form_Load();
@@ -56,29 +70,14 @@ class MainForm {
 
     // "Расчет сети Вывод данных": the calculation.
     void ld_Click();
-    // What the last calculation did (all zero before the first one).
-    const RunStats& lastRun() const { return lastRun_; }
 
     // "Очистка": empties the results panel.
     void Command3_Click();
     // The 700 ms timer: blinks the recommended level.
     void Timer1_Timer();
 
-  private:
-    // Brackets one event: starts the progress clock, flushes the controls at the end.
-    class Event {
-      public:
-        explicit Event(ControlView& d) : d_(d) { d_.beginEvent(); }
-        ~Event() { d_.flush(); }
-        Event(const Event&) = delete;
-        Event& operator=(const Event&) = delete;
-
-      private:
-        ControlView& d_;
-    };
-
     void tapCountClick(int outlets);
-    void stepField(int& field, int step, int bound, Ctl box);
+    void stepField(int& field, int step, const InputRange& range, Ctl box);
 
     ControlView view_;
     RunStats lastRun_;

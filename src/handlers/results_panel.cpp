@@ -2,20 +2,18 @@
 #include "handlers/main_form.h"
 
 void MainForm::Command3_Click() {
-    Event ev(view_);
     view_.setText(Ctl::Textout, "");
-    for (int n = 1; n <= 15; ++n)
+    for (int n = 1; n <= kMaxFloors; ++n)
         view_.setText(etBox(n), "");
-    for (int n = 1; n <= 15; ++n)
+    for (int n = 1; n <= kMaxFloors; ++n)
         view_.setText(otvodBox(n), "");
-    for (int n = 1; n <= 15; ++n)
+    for (int n = 1; n <= kMaxFloors; ++n)
         view_.setBackColor(etBox(n), colors::kBox);
-    for (int n = 1; n <= 15; ++n)
+    for (int n = 1; n <= kMaxFloors; ++n)
         view_.setBackColor(otvodBox(n), colors::kBox);
 }
 
 void MainForm::Timer1_Timer() {
-    Event ev(view_);
     // The invisible phase draws the text in USTA's own back colour.
     const Color c = view_.textColor(Ctl::USTA);
     view_.setTextColor(Ctl::USTA,

@@ -1,26 +1,24 @@
 #include "model/controls.h"
 
 #include <array>
-#include <string>
 
 namespace {
 
-std::array<std::string, kCtlCount> makeNames() {
-    std::array<std::string, kCtlCount> names{
-        "zeptxt",    "megtxt", "urovtxt", "NOM_1",  "URTXT",  "MIN",       "zep",    "meg",
-        "uroven",    "ini_1",  "ini_001", "OKRINI", "KN_L",   "KN_U",      "TERIND", "Parain",
-        "IND_1",     "IND_2",  "IND_3",   "IND_4",  "kabel",  "CommScope", "Cavel",  "Belden",
-        "Medialink", "OTV",    "USTA",    "PROZ",   "Textout"};
-    for (int n = 1; n <= 15; ++n) {
-        names[ctlIndex(etBox(n))] = "et_" + std::to_string(n);
-        names[ctlIndex(otvodBox(n))] = "OTVOD_" + std::to_string(n);
-    }
-    return names;
-}
+constexpr std::array<std::string_view, kCtlCount> kNames{
+#define KABSET_CONTROL_NAME(name) #name,
+    KABSET_CONTROLS(KABSET_CONTROL_NAME)
+#undef KABSET_CONTROL_NAME
+};
 
 }  // namespace
 
 std::string_view ctlName(Ctl c) {
-    static const std::array<std::string, kCtlCount> names = makeNames();
-    return names[ctlIndex(c)];
+    return kNames[ctlIndex(c)];
+}
+
+std::optional<Ctl> ctlNamed(std::string_view name) {
+    for (int i = 0; i < kCtlCount; ++i) {
+        if (kNames[i] == name) return static_cast<Ctl>(i);
+    }
+    return std::nullopt;
 }

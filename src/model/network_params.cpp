@@ -1,13 +1,15 @@
 #include "model/network_params.h"
 
+#include "model/input_ranges.h"
+
 void loadStartValues(NetworkParams& p) {
-    p.urovenAb = 70;
-    p.razbros = 10;
-    p.kanaly = 6;
+    p.urovenAb = inputs::kTarget.start;
+    p.razbros = inputs::kSpread.start;
+    p.kanaly = inputs::kChannels.start;
     p.markaOtv = kNotEnteredMarkaOtv;
     p.diapazon = kNotEnteredDiapazon;
     p.urovenUs = kNotEnteredUrovenUs;
-    p.terDel = 6;
+    p.terDel = kTerDelOff;
     p.etazhi = kNotEnteredEtazhi;
     p.tochnost = kNotEnteredTochnost;
     p.okrugl = 0;

@@ -2,6 +2,9 @@
 
 #include <array>
 
+#include "model/input_ranges.h"
+#include "model/number_text.h"
+
 namespace {
 
 using namespace colors;
@@ -18,9 +21,10 @@ std::array<StartState, kCtlCount> makeTable() {
     set(Ctl::zeptxt, {"Каблированных этажей-?", kBox, kTooltipText, true});
     set(Ctl::megtxt, {"Межэтажная высота-?", kBox, kTooltipText, true});
     set(Ctl::urovtxt, {"Выходной уровень Дб/мкв", kBox, kTooltipText, true});
-    set(Ctl::NOM_1, {"6", kBox, kTooltipText, true});
-    set(Ctl::URTXT, {"70", kBox, kTooltipText, true});
-    set(Ctl::MIN, {"10", kBox, kTooltipText, true});
+    // The steppers' boxes show their fields' start values.
+    set(Ctl::NOM_1, {toDisplayText(inputs::kChannels.start), kBox, kTooltipText, true});
+    set(Ctl::URTXT, {toDisplayText(inputs::kTarget.start), kBox, kTooltipText, true});
+    set(Ctl::MIN, {toDisplayText(inputs::kSpread.start), kBox, kTooltipText, true});
 
     for (Ctl c : {Ctl::ini_1, Ctl::ini_001, Ctl::KN_U, Ctl::Parain, Ctl::IND_1, Ctl::IND_2,
                   Ctl::IND_3, Ctl::IND_4}) {
@@ -38,7 +42,7 @@ std::array<StartState, kCtlCount> makeTable() {
 
     set(Ctl::USTA, {"--------", kDesktop, kUstaOrange, true});
     set(Ctl::Textout, {"", kMenu, kWindowText, true});
-    for (int n = 1; n <= 15; ++n) {
+    for (int n = 1; n <= kMaxFloors; ++n) {
         // All tap boxes share one text colour: white, as floor 7's box once had, cannot
         // be read on the pale results colour.
         set(etBox(n), {"", kBox, kTitleText, false});

@@ -1,6 +1,6 @@
 #pragma once
 
-#include <string_view>
+#include <string>
 
 #include "model/colors.h"
 #include "model/controls.h"
@@ -8,7 +8,7 @@
 // What a control shows when the main window opens: the window builds its widgets
 // with these values, and the handlers' view of the controls starts from them.
 struct StartState {
-    std::string_view text;
+    std::string text;
     Color backColor;
     Color textColor;
     bool visible;

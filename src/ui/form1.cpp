@@ -33,51 +33,6 @@ QString qs(std::string_view s) {
     return QString::fromUtf8(s.data(), static_cast<qsizetype>(s.size()));
 }
 
-// The Ctl of a control name, if the handlers reach that control.
-std::optional<Ctl> ctlNamed(std::string_view name) {
-    for (int i = 0; i < kCtlCount; ++i) {
-        if (ctlName(static_cast<Ctl>(i)) == name) return static_cast<Ctl>(i);
-    }
-    return std::nullopt;
-}
-
-using Handler = void (MainForm::*)();
-
-struct EventBinding {
-    std::string_view control;
-    Handler handler;
-};
-
-// The handler of each control's one event: a click, a choice from the list, or a
-// change of a scroll bar.
-constexpr EventBinding kEvents[] = {
-    {"zep", &MainForm::zep_Change},
-    {"meg", &MainForm::meg_Change},
-    {"uroven", &MainForm::uroven_Change},
-    {"MAX_1", &MainForm::MAX_1_Click},
-    {"MAX_0", &MainForm::MAX_0_Click},
-    {"UR_1", &MainForm::UR_1_Click},
-    {"UR_0", &MainForm::UR_0_Click},
-    {"MIN_1", &MainForm::MIN_1_Click},
-    {"MIN_0", &MainForm::MIN_0_Click},
-    {"T1", &MainForm::T1_Click},
-    {"T001", &MainForm::T001_Click},
-    {"OKRUG", &MainForm::OKRUG_Click},
-    {"VHF_L", &MainForm::VHF_L_Click},
-    {"UHF", &MainForm::UHF_Click},
-    {"TERDEL", &MainForm::TERDEL_Click},
-    {"Para", &MainForm::Para_Click},
-    {"kabel", &MainForm::kabel_Click},
-    {"CommScope", &MainForm::CommScope_Click},
-    {"OTV", &MainForm::OTV_Click},
-    {"АО_1", &MainForm::AO_1_Click},
-    {"Command10", &MainForm::Command10_Click},
-    {"Command11", &MainForm::Command11_Click},
-    {"Command12", &MainForm::Command12_Click},
-    {"ld", &MainForm::ld_Click},
-    {"Command3", &MainForm::Command3_Click},
-};
-
 QStringList listOf(Ctl c) {
     auto names = [](auto const& list) {
         QStringList r;
@@ -130,7 +85,7 @@ Form1::Form1(QWidget* parent)
     timer_ = new QTimer(this);
     timer_->setObjectName(QStringLiteral("Timer1"));
     timer_->setInterval(700);
-    connect(timer_, &QTimer::timeout, this, [this] { model_.Timer1_Timer(); });
+    connect(timer_, &QTimer::timeout, this, [this] { model_.send(Ev::Timer1); });
     timer_->start();
 
     if (const QScreen* s = screen()) {
@@ -138,7 +93,7 @@ Form1::Form1(QWidget* parent)
                  .topLeft());
     }
 
-    model_.Form_Load();
+    model_.send(Ev::Form_Load);
 }
 
 Form1::~Form1() {
@@ -271,10 +226,11 @@ QWidget* Form1::makeControl(const ControlSpec& spec, QWidget* parent) {
 }
 
 void Form1::connectEvents() {
-    for (const EventBinding& e : kEvents) {
+    for (const EventSpec& e : eventTable()) {
+        if (e.kind == EventKind::Load || e.kind == EventKind::Tick) continue;
         QWidget* w = control(qs(e.control));
-        const Handler h = e.handler;
-        auto run = [this, h] { (model_.*h)(); };
+        const Ev ev = e.ev;
+        auto run = [this, ev] { model_.send(ev); };
         if (auto* b = qobject_cast<QPushButton*>(w)) {
             connect(b, &QPushButton::clicked, this, run);
         } else if (auto* s = qobject_cast<QScrollBar*>(w)) {

@@ -119,7 +119,7 @@ void QtToolkit::paintNow() {
     for (Ctl c : {Ctl::PROZ, Ctl::USTA, Ctl::Textout}) {
         if (QWidget* w = widget(c)) w->repaint();
     }
-    for (int n = 1; n <= 15; ++n) {
+    for (int n = 1; n <= kMaxFloors; ++n) {
         for (Ctl c : {etBox(n), otvodBox(n)}) {
             QWidget* w = widget(c);
             if (w && w->isVisible()) w->repaint();

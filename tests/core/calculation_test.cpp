@@ -18,7 +18,7 @@ namespace {
 // spread 10, precision 1) with the 2-outlet "LANS" table.
 class Calculation : public ::testing::Test, public FormFixture {
   protected:
-    Calculation() {
+    explicit Calculation(ControlView::Mode mode = ControlView::Mode::Deferred) : FormFixture(mode) {
         NetworkParams& p = form.params;
         p.etazhi = 5;
         p.vysota = 3;
@@ -33,7 +33,7 @@ class Calculation : public ::testing::Test, public FormFixture {
         form.taps = katalogOtv(kTapBrandLans, 2);
     }
 
-    void run() { form.ld_Click(); }
+    void run() { form.send(Ev::ld); }
 
     std::vector<double> tapsFromTop() const {
         std::vector<double> v;
@@ -49,6 +49,13 @@ class Calculation : public ::testing::Test, public FormFixture {
     }
 };
 
+// The same, with every write handed to the toolkit at once, for the tests that read
+// the recorded sequence of USTA texts, reports or progress values.
+class CalculationWrites : public Calculation {
+  protected:
+    CalculationWrites() : Calculation(ControlView::Mode::Immediate) {}
+};
+
 using Levels = std::vector<double>;
 
 TEST(ChannelCorrection, IsSevenAndAHalfDbPerDecadeWithTheShortFactor) {
@@ -58,7 +65,7 @@ TEST(ChannelCorrection, IsSevenAndAHalfDbPerDecadeWithTheShortFactor) {
     EXPECT_EQ(100 - kanPopravka(6), 94.75777906756745);
 }
 
-TEST_F(Calculation, FiveFloorsGetTheirTapsAndLevels) {
+TEST_F(CalculationWrites, FiveFloorsGetTheirTapsAndLevels) {
     run();
     EXPECT_EQ(tapsFromTop(), (Levels{24, 24, 20, 20, 20}));
     EXPECT_EQ(levelsFromTop(), (Levels{70.757779067567455, 69.208579067567456, 71.659379067567457,
@@ -81,7 +88,7 @@ TEST_F(Calculation, WholeNumberSwitchCutsStoredLevelsButNotTheLevelCarriedDown) 
     EXPECT_EQ(tk.text(otvodBox(5)), "70");
 }
 
-TEST_F(Calculation, TopFloorLevelIsLoweredUntilOneTapFits) {
+TEST_F(CalculationWrites, TopFloorLevelIsLoweredUntilOneTapFits) {
     form.params.etazhi = 9;
     form.params.urovenUs = 110;
     run();
@@ -128,7 +135,7 @@ TEST_F(Calculation, WithTheDividerOnTheShiftSearchAimsAtTheDivider) {
     EXPECT_EQ(tk.text(Ctl::USTA), "91");
 }
 
-TEST_F(Calculation, SingleFloorIsTheTopFloor) {
+TEST_F(CalculationWrites, SingleFloorIsTheTopFloor) {
     form.params.etazhi = 1;
     run();
     EXPECT_EQ(form.lastRun().passes, 1);
@@ -137,7 +144,7 @@ TEST_F(Calculation, SingleFloorIsTheTopFloor) {
     EXPECT_NE(form.floors[1].otv, 0);
 }
 
-TEST_F(Calculation, EmptyTapTableLowersToSeventyThenStops) {
+TEST_F(CalculationWrites, EmptyTapTableLowersToSeventyThenStops) {
     form.taps = TapTable{};
     form.params.urovenUs = 91;
     form.params.kanaly = 99;
@@ -174,7 +181,7 @@ TEST_F(Calculation, LoweringWithFineStepsStopsAtTheFirstLevelNotAboveSeventy) {
     EXPECT_EQ(tk.messages.size(), 1u);
 }
 
-TEST_F(Calculation, LoweringThatReachesSeventyExactlyStopsWithoutAnotherStep) {
+TEST_F(CalculationWrites, LoweringThatReachesSeventyExactlyStopsWithoutAnotherStep) {
     form.taps = TapTable{};
     form.params.urovenUs = 72;
     form.params.kanaly = 2;
@@ -307,7 +314,7 @@ TEST_F(Calculation, EveryRunStartsFromAZeroedFloorTable) {
 
 // ---- The report ---------------------------------------------------------------
 
-TEST_F(Calculation, ReportListsTheNetwork) {
+TEST_F(CalculationWrites, ReportListsTheNetwork) {
     form.params.vysota = 2.5;
     run();
     EXPECT_EQ(tk.text(Ctl::Textout),

@@ -48,10 +48,10 @@ TEST_F(Cable, EveryTypeSetsItsLosses) {
 TEST_F(Cable, F59SSVGivesItsLossPerMetreToTheWalk) {
     enterFiveFloorNetwork();
     choose(Ctl::CommScope, 3);
-    form.ld_Click();
+    form.send(Ev::ld);
     EXPECT_EQ(form.params.poteriM, 0.146);
-    form.UHF_Click();
-    form.ld_Click();
+    form.send(Ev::UHF);
+    form.send(Ev::ld);
     EXPECT_EQ(form.params.poteriM, 0.248);
 }
 
@@ -84,7 +84,7 @@ TEST_P(CableWithoutData, ShowsItsListAndStopsTheNextCalculationAtTheBrand) {
     for (Ctl c : {Ctl::CommScope, Ctl::Cavel, Ctl::Belden, Ctl::Medialink}) {
         EXPECT_EQ(shown(c), c == GetParam().list);
     }
-    form.ld_Click();
+    form.send(Ev::ld);
     EXPECT_EQ(tk.messages, std::vector<std::string>{std::string(msg::kNoCableBrand)});
 
     choose(Ctl::kabel, kBrandCommscop);
@@ -92,7 +92,7 @@ TEST_P(CableWithoutData, ShowsItsListAndStopsTheNextCalculationAtTheBrand) {
     EXPECT_EQ(form.params.tipKab, 3);
     EXPECT_TRUE(shown(Ctl::CommScope));
     tk.messages.clear();
-    form.ld_Click();
+    form.send(Ev::ld);
     EXPECT_TRUE(tk.messages.empty());
 }
 
@@ -230,7 +230,7 @@ TEST_F(TapChoice, OutletsBeforeAnyBrandOnlyLightTheLamp) {
 
 TEST_F(TapChoice, BrandChangeEmptiesBothTablesButNotTheBoxes) {
     enterFiveFloorNetwork();
-    form.ld_Click();
+    form.send(Ev::ld);
     const MemoryToolkit::State shown = tk.state();
     choose(Ctl::OTV, kTapBrandRtm);
     EXPECT_EQ(lamps(), lit(0));
@@ -271,8 +271,8 @@ TEST_F(TapChoice, SameBrandAgainAsksForTheOutletsAgain) {
 
 TEST_F(TapChoice, ResetAndCalculationKeepTheTapChoice) {
     enterFiveFloorNetwork();
-    form.ld_Click();
-    form.Command3_Click();
+    form.send(Ev::ld);
+    form.send(Ev::Command3);
     EXPECT_EQ(form.taps, katalogOtv(kTapBrandLans, 2));
     EXPECT_EQ(lamps(), lit(2));
     EXPECT_EQ(form.params.markaOtv, 0);

@@ -11,83 +11,22 @@
 #include <vector>
 
 #include "calc/messages.h"
-#include "model/cable_catalogue.h"
 #include "handlers/main_form.h"
 #include "memory_toolkit.h"
+#include "model/cable_catalogue.h"
 #include "model/number_text.h"
 #include "model/tap_catalogue.h"
+#include "worked_cases.h"
 
 namespace {
 
 using Mode = ControlView::Mode;
 
-// A network as the user enters it.
-struct Network {
-    int floors;
-    int heightSteps;  // half-metres on the height bar
-    int amplifier;
-    int channels;
-    int target;
-    int spread;
-    int tapBrand;
-    int outlets;
-    bool divider;
-    bool fine;  // precision 0.01
-    bool shift;
-};
-
-// 15 floors 0.5 m apart, 2 channels at 129 dBuV, "RTM" "О-1" with the divider, 0.01:
-// the heaviest run known, 4240 passes.
-constexpr Network kW1{15, 1, 129, 2, 60, 20, kTapBrandRtm, 1, true, true, true};
-// Shift mode whose fifth pass stops at floor 5 with the spread message.
-constexpr Network kSpreadStop{8, 10, 107, 2, 70, 10, kTapBrandRtm, 3, false, false, true};
-
-// Enters the network through the handlers, the toolkit standing in for the user.
-void enter(MainForm& form, MemoryToolkit& tk, const Network& n) {
-    form.Form_Load();
-    tk.setScrollValue(Ctl::zep, n.floors);
-    form.zep_Change();
-    // A change event needs a move; the height bar starts at 1.
-    tk.setScrollValue(Ctl::meg, n.heightSteps + 1);
-    form.meg_Change();
-    tk.setScrollValue(Ctl::meg, n.heightSteps);
-    form.meg_Change();
-    tk.setListIndex(Ctl::kabel, kBrandCommscop);
-    form.kabel_Click();
-    tk.setListIndex(Ctl::CommScope, 0);  // "F5967BV", 11.64 dB per 100 m at VHF
-    form.CommScope_Click();
-    form.VHF_L_Click();
-    tk.setScrollValue(Ctl::uroven, n.amplifier);
-    form.uroven_Change();
-    for (int k = 6; k > n.channels; --k)
-        form.MAX_0_Click();
-    for (int k = 70; k > n.target; --k)
-        form.UR_0_Click();
-    for (int k = 10; k < n.spread; ++k)
-        form.MIN_1_Click();
-    tk.setListIndex(Ctl::OTV, n.tapBrand);
-    form.OTV_Click();
-    switch (n.outlets) {
-        case 1:
-            form.AO_1_Click();
-            break;
-        case 2:
-            form.Command10_Click();
-            break;
-        case 3:
-            form.Command11_Click();
-            break;
-        default:
-            form.Command12_Click();
-            break;
-    }
-    if (n.fine) {
-        form.T001_Click();
-    } else {
-        form.T1_Click();
-    }
-    if (n.shift) form.Para_Click();
-    if (n.divider) form.TERDEL_Click();
+// Loads the window and enters the network through the handlers, the toolkit
+// standing in for the user.
+void enter(MainForm& form, MemoryToolkit& tk, const cases::Network& n) {
+    form.send(Ev::Form_Load);
+    cases::replay(form, tk, cases::entry(n));
 }
 
 // One window run through the handlers with the display in the given mode.
@@ -95,9 +34,9 @@ struct Session {
     MemoryToolkit tk;
     MainForm form;
 
-    Session(const Network& n, Mode mode) : form(tk, mode) {
+    Session(const cases::Network& n, Mode mode) : form(tk, mode) {
         enter(form, tk, n);
-        form.ld_Click();
+        form.send(Ev::ld);
     }
 };
 
@@ -117,12 +56,11 @@ void expectSameWindow(const Session& deferred, const Session& immediate) {
 }
 
 TEST(DeferredDisplay, HeaviestRunEndsAsWithEveryWriteHandedOn) {
-    const Session immediate(kW1, Mode::Immediate);
-    const Session deferred(kW1, Mode::Deferred);
+    const Session immediate(cases::kW1, Mode::Immediate);
+    const Session deferred(cases::kW1, Mode::Deferred);
 
-    const RunStats expected{4240, 34164377, 3646350, 63601};
-    EXPECT_EQ(immediate.form.lastRun(), expected);
-    EXPECT_EQ(immediate.tk.text(Ctl::USTA), "86.6099999999797");
+    EXPECT_EQ(immediate.form.lastRun(), cases::kW1Stats);
+    EXPECT_EQ(immediate.tk.text(Ctl::USTA), cases::kW1Usta);
     EXPECT_EQ(immediate.form.floors[1].otv, 6);
     EXPECT_EQ(immediate.tk.text(Ctl::et_1), "6");
     expectSameWindow(deferred, immediate);
@@ -131,8 +69,8 @@ TEST(DeferredDisplay, HeaviestRunEndsAsWithEveryWriteHandedOn) {
 }
 
 TEST(DeferredDisplay, SpreadStopShowsTheLastRedrawUnderTheMessage) {
-    const Session immediate(kSpreadStop, Mode::Immediate);
-    const Session deferred(kSpreadStop, Mode::Deferred);
+    const Session immediate(cases::kSpreadStop, Mode::Immediate);
+    const Session deferred(cases::kSpreadStop, Mode::Deferred);
 
     ASSERT_FALSE(immediate.tk.messages.empty());
     EXPECT_EQ(immediate.tk.messages.back(), msg::kSpread);
@@ -150,7 +88,7 @@ TEST(DeferredDisplay, LongRunPaintsWhatHasBeenSetEveryFiftyMilliseconds) {
     };
     PaintingToolkit tk;
     MainForm form(tk, Mode::Deferred);
-    enter(form, tk, kW1);
+    enter(form, tk, cases::kW1);
     std::vector<Clock::time_point> paints;
     bool flushedBeforePaint = true;
     tk.onPaint = [&] {
@@ -165,7 +103,7 @@ TEST(DeferredDisplay, LongRunPaintsWhatHasBeenSetEveryFiftyMilliseconds) {
         flushedBeforePaint = flushedBeforePaint && tk.state().progress == d.progress();
     };
     const auto start = Clock::now();
-    form.ld_Click();
+    form.send(Ev::ld);
     const auto end = Clock::now();
 
     if (end - start < std::chrono::milliseconds(60)) GTEST_SKIP() << "too fast to need a paint";
@@ -178,11 +116,11 @@ TEST(DeferredDisplay, LongRunPaintsWhatHasBeenSetEveryFiftyMilliseconds) {
 }
 
 TEST(DeferredDisplay, ReportIsRewrittenOverWhatTheUserTyped) {
-    Session s(kSpreadStop, Mode::Deferred);
+    Session s(cases::kSpreadStop, Mode::Deferred);
     const std::string report = s.tk.text(Ctl::Textout);
     ASSERT_FALSE(report.empty());
     s.tk.setText(Ctl::Textout, "набрано пользователем");
-    s.form.ld_Click();
+    s.form.send(Ev::ld);
     EXPECT_EQ(s.tk.text(Ctl::Textout), report);
 }
 

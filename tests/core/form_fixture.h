@@ -3,9 +3,11 @@
 #include <string>
 #include <vector>
 
+#include "form_events.h"
 #include "handlers/main_form.h"
 #include "memory_toolkit.h"
 #include "model/number_text.h"
+#include "worked_cases.h"
 
 // The in-memory toolkit that also keeps, in order, every text written to the
 // recommended-level box and the report, and every progress value.
@@ -32,51 +34,33 @@ class RecordingToolkit : public MemoryToolkit {
 
 // A main window in memory, loaded as at program start, with "." as the regional
 // separator. The helpers do what a user does: move a scroll bar, choose a list entry.
-// Every write reaches the toolkit at once, so the recordings see each one.
+// The display hands on the controls as the program's does, at the end of each event
+// and under each message; a fixture in Immediate mode hands on every write at once,
+// for the tests of the order of the writes.
 class FormFixture {
   public:
-    FormFixture() : form(tk, ControlView::Mode::Immediate) {
+    explicit FormFixture(ControlView::Mode mode = ControlView::Mode::Deferred) : form(tk, mode) {
         setRegionalDecimalSeparator(".");
-        form.Form_Load();
+        form.send(Ev::Form_Load);
     }
     ~FormFixture() { setRegionalDecimalSeparator("."); }
 
-    void moveScroll(Ctl bar, int value) {
-        tk.setScrollValue(bar, value);
-        if (bar == Ctl::zep) form.zep_Change();
-        if (bar == Ctl::meg) form.meg_Change();
-        if (bar == Ctl::uroven) form.uroven_Change();
-    }
-    void choose(Ctl list, int index) {
-        tk.setListIndex(list, index);
-        if (list == Ctl::kabel) form.kabel_Click();
-        if (list == Ctl::CommScope) form.CommScope_Click();
-        if (list == Ctl::OTV) form.OTV_Click();
-    }
+    void moveScroll(Ctl bar, int value) { sendEvent(form, tk, {eventOf(bar), value}); }
+    void choose(Ctl list, int index) { sendEvent(form, tk, {eventOf(list), index}); }
     void pressOutlets(int k) {
-        if (k == 1) form.AO_1_Click();
-        if (k == 2) form.Command10_Click();
-        if (k == 3) form.Command11_Click();
-        if (k == 4) form.Command12_Click();
+        constexpr Ev kOutlets[] = {Ev::AO_1, Ev::Command10, Ev::Command11, Ev::Command12};
+        form.send(kOutlets[k - 1]);
     }
-    void repeat(void (MainForm::*handler)(), int times) {
+    void repeat(Ev e, int times) {
         for (int i = 0; i < times; ++i)
-            (form.*handler)();
+            form.send(e);
     }
 
     // The five-floor network of the worked example, entered through the handlers:
     // 5 floors of 3 m, "Commscop" "F5967BV" (11.64 dB per 100 m at VHF), amplifier 100,
     // 6 channels, target 70, spread 10, precision 1, "LANS" with two outlets.
     void enterFiveFloorNetwork() {
-        moveScroll(Ctl::zep, 5);
-        moveScroll(Ctl::meg, 6);
-        choose(Ctl::kabel, 2);
-        choose(Ctl::CommScope, 0);
-        moveScroll(Ctl::uroven, 100);
-        choose(Ctl::OTV, 0);
-        pressOutlets(2);
-        form.T1_Click();
-        form.VHF_L_Click();
+        cases::replay(form, tk, cases::entry(cases::kFiveFloors));
         tk.messages.clear();
         tk.statesAtMessages.clear();
     }

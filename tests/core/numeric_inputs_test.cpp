@@ -7,6 +7,12 @@ namespace {
 
 class NumericInputs : public ::testing::Test, public FormFixture {};
 
+// Every write handed on at once, for the order of the writes.
+class NumericInputWrites : public ::testing::Test, public FormFixture {
+  protected:
+    NumericInputWrites() : FormFixture(ControlView::Mode::Immediate) {}
+};
+
 TEST_F(NumericInputs, StartShowsPromptsWhileTheBarsStandAtTheirLowest) {
     EXPECT_EQ(tk.text(Ctl::zeptxt), "Каблированных этажей-?");
     EXPECT_EQ(tk.text(Ctl::megtxt), "Межэтажная высота-?");
@@ -32,7 +38,7 @@ TEST_F(NumericInputs, FloorsBarShowsTheRowsOfItsFloorsOnly) {
     }
 }
 
-TEST_F(NumericInputs, FloorsBarHidesEveryRowTopDownThenShowsFromFloorOne) {
+TEST_F(NumericInputWrites, FloorsBarHidesEveryRowTopDownThenShowsFromFloorOne) {
     moveScroll(Ctl::zep, 2);
     std::vector<std::pair<Ctl, bool>> expected;
     for (int n = 15; n >= 1; --n)
@@ -57,7 +63,7 @@ TEST_F(NumericInputs, RowsShownAgainKeepTheirTextsAndColours) {
     pressOutlets(2);
     form.params.tochnost = 1;
     form.params.diapazon = 0;
-    form.ld_Click();
+    form.send(Ev::ld);
     const MemoryToolkit::Control floor5 = tk[etBox(5)];
     moveScroll(Ctl::zep, 1);
     moveScroll(Ctl::zep, 15);
@@ -90,9 +96,9 @@ TEST_F(NumericInputs, AmplifierBackAtNinetyIsNotEntered) {
 // with the other button first.
 struct StepCase {
     const char* name;
-    void (MainForm::*towards)();  // pressed first, to reach the starting point
+    Ev towards;  // pressed first, to reach the starting point
     int towardsTimes;
-    void (MainForm::*pressed)();
+    Ev pressed;
     int times;
     int NetworkParams::*field;
     Ctl box;
@@ -113,26 +119,26 @@ TEST_P(Steppers, StepByOneAndStopAtTheirBounds) {
     EXPECT_EQ(tk.text(c.box), std::to_string(c.expected));
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Bounds, Steppers,
-    ::testing::Values(StepCase{"ChannelsDownToTwo", &MainForm::MAX_0_Click, 0,
-                               &MainForm::MAX_0_Click, 4, &NetworkParams::kanaly, Ctl::NOM_1, 2},
-                      StepCase{"ChannelsStayAtTwo", &MainForm::MAX_0_Click, 4,
-                               &MainForm::MAX_0_Click, 3, &NetworkParams::kanaly, Ctl::NOM_1, 2},
-                      StepCase{"ChannelsStayAtNinetyNine", &MainForm::MAX_1_Click, 93,
-                               &MainForm::MAX_1_Click, 2, &NetworkParams::kanaly, Ctl::NOM_1, 99},
-                      StepCase{"ChannelsUpByOne", &MainForm::MAX_1_Click, 0, &MainForm::MAX_1_Click,
-                               1, &NetworkParams::kanaly, Ctl::NOM_1, 7},
-                      StepCase{"TargetStaysAtEighty", &MainForm::UR_1_Click, 10,
-                               &MainForm::UR_1_Click, 1, &NetworkParams::urovenAb, Ctl::URTXT, 80},
-                      StepCase{"TargetStaysAtSixty", &MainForm::UR_0_Click, 10,
-                               &MainForm::UR_0_Click, 2, &NetworkParams::urovenAb, Ctl::URTXT, 60},
-                      StepCase{"SpreadStaysAtTwenty", &MainForm::MIN_1_Click, 10,
-                               &MainForm::MIN_1_Click, 1, &NetworkParams::razbros, Ctl::MIN, 20},
-                      StepCase{"SpreadStaysAtOne", &MainForm::MIN_0_Click, 9,
-                               &MainForm::MIN_0_Click, 1, &NetworkParams::razbros, Ctl::MIN, 1},
-                      StepCase{"SpreadBackUp", &MainForm::MIN_0_Click, 9, &MainForm::MIN_1_Click, 3,
-                               &NetworkParams::razbros, Ctl::MIN, 4}),
-    [](const auto& info) { return std::string(info.param.name); });
+INSTANTIATE_TEST_SUITE_P(Bounds, Steppers,
+                         ::testing::Values(StepCase{"ChannelsDownToTwo", Ev::MAX_0, 0, Ev::MAX_0, 4,
+                                                    &NetworkParams::kanaly, Ctl::NOM_1, 2},
+                                           StepCase{"ChannelsStayAtTwo", Ev::MAX_0, 4, Ev::MAX_0, 3,
+                                                    &NetworkParams::kanaly, Ctl::NOM_1, 2},
+                                           StepCase{"ChannelsStayAtNinetyNine", Ev::MAX_1, 93,
+                                                    Ev::MAX_1, 2, &NetworkParams::kanaly,
+                                                    Ctl::NOM_1, 99},
+                                           StepCase{"ChannelsUpByOne", Ev::MAX_1, 0, Ev::MAX_1, 1,
+                                                    &NetworkParams::kanaly, Ctl::NOM_1, 7},
+                                           StepCase{"TargetStaysAtEighty", Ev::UR_1, 10, Ev::UR_1,
+                                                    1, &NetworkParams::urovenAb, Ctl::URTXT, 80},
+                                           StepCase{"TargetStaysAtSixty", Ev::UR_0, 10, Ev::UR_0, 2,
+                                                    &NetworkParams::urovenAb, Ctl::URTXT, 60},
+                                           StepCase{"SpreadStaysAtTwenty", Ev::MIN_1, 10, Ev::MIN_1,
+                                                    1, &NetworkParams::razbros, Ctl::MIN, 20},
+                                           StepCase{"SpreadStaysAtOne", Ev::MIN_0, 9, Ev::MIN_0, 1,
+                                                    &NetworkParams::razbros, Ctl::MIN, 1},
+                                           StepCase{"SpreadBackUp", Ev::MIN_0, 9, Ev::MIN_1, 3,
+                                                    &NetworkParams::razbros, Ctl::MIN, 4}),
+                         [](const auto& info) { return std::string(info.param.name); });
 
 }  // namespace

@@ -19,8 +19,8 @@
 #include <vector>
 
 #include "form_invariants.h"
-#include "model/colors.h"
 #include "memory_toolkit.h"
+#include "model/colors.h"
 #include "model/number_text.h"
 #include "random_form_events.h"
 
@@ -62,7 +62,7 @@ class SequenceRun {
     SequenceRun(std::uint64_t seed, Coverage& cov, bool trace)
         : seed_(seed), gen_(seed, kHeavyScansPerSequence), form_(tk_), cov_(cov), trace_(trace) {
         tk_.keepStatesAtMessages = false;
-        form_.Form_Load();
+        form_.send(Ev::Form_Load);
     }
 
     // Empty when every event kept every invariant; otherwise the first fault.

@@ -10,7 +10,7 @@ class ResultsPanel : public ::testing::Test, public FormFixture {};
 
 TEST_F(ResultsPanel, HandlersAloneEnterTheFiveFloorNetwork) {
     enterFiveFloorNetwork();
-    form.ld_Click();
+    form.send(Ev::ld);
     EXPECT_TRUE(tk.messages.empty());
     const char* taps[] = {"20", "20", "20", "24", "24"};
     const char* levels[] = {"68.5609790675675", "70.1101790675675", "71.6593790675675",
@@ -28,12 +28,12 @@ TEST_F(ResultsPanel, HandlersAloneEnterTheFiveFloorNetwork) {
 
 TEST_F(ResultsPanel, ResetEmptiesTheResultsOnly) {
     enterFiveFloorNetwork();
-    form.ld_Click();
+    form.send(Ev::ld);
     const MemoryToolkit::State calculated = tk.state();
     const FloorTable floors = form.floors;
     const NetworkParams params = form.params;
 
-    form.Command3_Click();
+    form.send(Ev::Command3);
     EXPECT_EQ(tk.text(Ctl::Textout), "");
     for (int n = 1; n <= 15; ++n) {
         for (Ctl c : {etBox(n), otvodBox(n)}) {
@@ -48,7 +48,7 @@ TEST_F(ResultsPanel, ResetEmptiesTheResultsOnly) {
     EXPECT_EQ(form.floors, floors);
     EXPECT_EQ(form.params.etazhi, params.etazhi);
 
-    form.ld_Click();
+    form.send(Ev::ld);
     EXPECT_EQ(tk.state(), calculated);
 }
 
@@ -56,27 +56,27 @@ TEST_F(ResultsPanel, ResetEmptiesTheDividerLabelToo) {
     enterFiveFloorNetwork();
     moveScroll(Ctl::zep, 9);
     moveScroll(Ctl::uroven, 110);
-    form.Para_Click();
-    form.TERDEL_Click();
-    form.ld_Click();
+    form.send(Ev::Para);
+    form.send(Ev::TERDEL);
+    form.send(Ev::ld);
     ASSERT_EQ(tk.text(Ctl::et_1), "Т.Д.");
-    form.Command3_Click();
+    form.send(Ev::Command3);
     EXPECT_EQ(tk.text(Ctl::et_1), "");
 }
 
 TEST_F(ResultsPanel, ResetBeforeAnyCalculationOnlyEmptiesTypedText) {
     tk.setText(Ctl::Textout, "typed by the user");
-    form.Command3_Click();
+    form.send(Ev::Command3);
     EXPECT_EQ(tk.text(Ctl::Textout), "");
     EXPECT_EQ(tk.text(Ctl::USTA), "--------");
 }
 
 TEST_F(ResultsPanel, ReportRewritesTextTypedOverAnIdenticalReport) {
     enterFiveFloorNetwork();
-    form.ld_Click();
+    form.send(Ev::ld);
     const std::string report = tk.text(Ctl::Textout);
     tk.setText(Ctl::Textout, "typed by the user");
-    form.ld_Click();
+    form.send(Ev::ld);
     EXPECT_EQ(tk.text(Ctl::Textout), report);
 }
 
@@ -95,7 +95,7 @@ class Blink : public ResultsPanel, public ::testing::WithParamInterface<TickCase
 
 TEST_P(Blink, TurnsTheTextColourOver) {
     form.view().setTextColor(Ctl::USTA, GetParam().before);
-    form.Timer1_Timer();
+    form.send(Ev::Timer1);
     EXPECT_EQ(form.view().textColor(Ctl::USTA), GetParam().after);
     EXPECT_EQ(tk[Ctl::USTA].textColor, GetParam().after);
 }
@@ -107,9 +107,9 @@ INSTANTIATE_TEST_SUITE_P(Colours, Blink,
 
 TEST_F(ResultsPanel, FirstTickHidesTheLevel) {
     EXPECT_EQ(form.view().textColor(Ctl::USTA), colors::kUstaOrange);
-    form.Timer1_Timer();
+    form.send(Ev::Timer1);
     EXPECT_EQ(tk[Ctl::USTA].textColor, tk[Ctl::USTA].backColor);
-    form.Timer1_Timer();
+    form.send(Ev::Timer1);
     EXPECT_EQ(tk[Ctl::USTA].textColor, colors::kUstaOrange);
 }
 

@@ -35,12 +35,12 @@ TEST_F(Switches, LampsStartInTheirDesignColours) {
 }
 
 TEST_F(Switches, PrecisionButtonsSetTheirValueAndBothLamps) {
-    form.T1_Click();
-    form.T1_Click();
+    form.send(Ev::T1);
+    form.send(Ev::T1);
     EXPECT_EQ(form.params.tochnost, 1);
     EXPECT_EQ(tk[Ctl::ini_1].backColor, kLampOn);
     EXPECT_EQ(tk[Ctl::ini_001].backColor, kLampOff);
-    form.T001_Click();
+    form.send(Ev::T001);
     EXPECT_EQ(form.params.tochnost, 0.01);
     EXPECT_EQ(tk[Ctl::ini_1].backColor, kLampOff);
     EXPECT_EQ(tk[Ctl::ini_001].backColor, kLampOn);
@@ -50,11 +50,11 @@ TEST_F(Switches, PrecisionButtonsSetTheirValueAndBothLamps) {
 }
 
 TEST_F(Switches, BandButtonsSetTheirValueAndBothLamps) {
-    form.VHF_L_Click();
+    form.send(Ev::VHF_L);
     EXPECT_EQ(form.params.diapazon, 0);
     EXPECT_EQ(tk[Ctl::KN_L].backColor, kLampOn);
     EXPECT_EQ(tk[Ctl::KN_U].backColor, kLampOff);
-    form.UHF_Click();
+    form.send(Ev::UHF);
     EXPECT_EQ(form.params.diapazon, 1);
     EXPECT_EQ(tk[Ctl::KN_L].backColor, kLampOff);
     EXPECT_EQ(tk[Ctl::KN_U].backColor, kLampOn);
@@ -62,35 +62,35 @@ TEST_F(Switches, BandButtonsSetTheirValueAndBothLamps) {
 }
 
 TEST_F(Switches, WholeNumberSwitchNoticesOnlyWhenSwitchedOn) {
-    form.OKRUG_Click();
+    form.send(Ev::OKRUG);
     EXPECT_EQ(form.params.okrugl, 1);
     EXPECT_EQ(tk[Ctl::OKRINI].backColor, kLampOn);
-    form.OKRUG_Click();
+    form.send(Ev::OKRUG);
     EXPECT_EQ(form.params.okrugl, 0);
     EXPECT_EQ(tk[Ctl::OKRINI].backColor, kLampOff);
-    form.OKRUG_Click();
+    form.send(Ev::OKRUG);
     EXPECT_EQ(form.params.okrugl, 1);
     EXPECT_EQ(tk.messages, (std::vector<std::string>{kRound, kRound}));
 }
 
 TEST_F(Switches, DividerTogglesWhateverTheShiftMode) {
-    form.TERDEL_Click();
+    form.send(Ev::TERDEL);
     EXPECT_EQ(form.params.terDel, 7);
     EXPECT_EQ(tk[Ctl::TERIND].backColor, kLampOn);
-    form.TERDEL_Click();
+    form.send(Ev::TERDEL);
     EXPECT_EQ(form.params.terDel, 6);
     EXPECT_EQ(tk[Ctl::TERIND].backColor, kLampOff);
     EXPECT_EQ(tk.messages, (std::vector<std::string>{kRestart, kRestart}));
 }
 
 TEST_F(Switches, ShiftModeOnKeepsTheDividerAndOffSwitchesItOff) {
-    form.TERDEL_Click();
-    form.Para_Click();
+    form.send(Ev::TERDEL);
+    form.send(Ev::Para);
     EXPECT_EQ(form.params.sdvig, 1);
     EXPECT_EQ(form.params.terDel, 7);
     EXPECT_EQ(tk[Ctl::Parain].backColor, kLampOn);
     EXPECT_EQ(tk[Ctl::TERIND].backColor, kLampOn);
-    form.Para_Click();
+    form.send(Ev::Para);
     EXPECT_EQ(form.params.sdvig, 0);
     EXPECT_EQ(form.params.terDel, 6);
     EXPECT_EQ(tk[Ctl::Parain].backColor, kLampOff);
@@ -99,23 +99,23 @@ TEST_F(Switches, ShiftModeOnKeepsTheDividerAndOffSwitchesItOff) {
 }
 
 TEST_F(Switches, ShiftModeOffDimsTheDividerLampEvenFromItsStartColour) {
-    form.Para_Click();
+    form.send(Ev::Para);
     EXPECT_EQ(tk[Ctl::TERIND].backColor, colors::kMenu);
-    form.Para_Click();
+    form.send(Ev::Para);
     EXPECT_EQ(tk[Ctl::TERIND].backColor, kLampOff);
     EXPECT_EQ(form.params.terDel, 6);
 }
 
 TEST_F(Switches, LeaveTheResultsPanelAsItWas) {
     enterFiveFloorNetwork();
-    form.ld_Click();
+    form.send(Ev::ld);
     const MemoryToolkit::State before = tk.state();
     const FloorTable floors = form.floors;
-    form.OKRUG_Click();
-    form.TERDEL_Click();
-    form.Para_Click();
-    form.T001_Click();
-    form.UHF_Click();
+    form.send(Ev::OKRUG);
+    form.send(Ev::TERDEL);
+    form.send(Ev::Para);
+    form.send(Ev::T001);
+    form.send(Ev::UHF);
     for (Ctl c : {Ctl::USTA, Ctl::Textout, Ctl::PROZ})
         EXPECT_EQ(tk[c], before[c]);
     for (int n = 1; n <= 15; ++n)

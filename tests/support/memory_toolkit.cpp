@@ -1,16 +1,17 @@
 #include "memory_toolkit.h"
 
+#include "model/input_ranges.h"
 #include "model/start_state.h"
 
 MemoryToolkit::MemoryToolkit() {
     for (int i = 0; i < kCtlCount; ++i) {
         const StartState& s = startState(static_cast<Ctl>(i));
-        state_.controls[i] = {std::string(s.text), s.backColor, s.textColor, s.visible};
+        state_.controls[i] = {s.text, s.backColor, s.textColor, s.visible};
     }
     listIndex_.fill(-1);
-    scrollValue_[ctlIndex(Ctl::zep)] = 1;
-    scrollValue_[ctlIndex(Ctl::meg)] = 1;
-    scrollValue_[ctlIndex(Ctl::uroven)] = 90;
+    scrollValue_[ctlIndex(Ctl::zep)] = inputs::kFloors.start;
+    scrollValue_[ctlIndex(Ctl::meg)] = inputs::kHeight.start;
+    scrollValue_[ctlIndex(Ctl::uroven)] = inputs::kAmplifier.start;
 }
 
 void MemoryToolkit::setText(Ctl c, std::string_view text) {

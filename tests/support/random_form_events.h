@@ -11,8 +11,7 @@
 #include <utility>
 #include <vector>
 
-#include "handlers/main_form.h"
-#include "memory_toolkit.h"
+#include "form_events.h"
 
 // splitmix64: small, fast, and the same numbers on every platform and library.
 class Rng {
@@ -31,136 +30,6 @@ class Rng {
   private:
     std::uint64_t s_;
 };
-
-// One event per handler that the window's event loop calls.
-enum class Ev : std::uint8_t {
-    zep,
-    meg,
-    uroven,
-    MAX_1,
-    MAX_0,
-    UR_1,
-    UR_0,
-    MIN_1,
-    MIN_0,
-    T1,
-    T001,
-    OKRUG,
-    VHF_L,
-    UHF,
-    TERDEL,
-    Para,
-    kabel,
-    CommScope,
-    OTV,
-    AO_1,
-    Command10,
-    Command11,
-    Command12,
-    ld,
-    Command3,
-    Timer1,
-    count_
-};
-
-// An event and, for a scroll bar or a list, the value or list index it brings.
-struct FormEvent {
-    Ev ev = Ev::Timer1;
-    int arg = 0;
-};
-
-inline std::string_view eventName(Ev e) {
-    static constexpr std::array<std::string_view, static_cast<int>(Ev::count_)> names{
-        "zep_Change",      "meg_Change",      "uroven_Change",   "MAX_1_Click", "MAX_0_Click",
-        "UR_1_Click",      "UR_0_Click",      "MIN_1_Click",     "MIN_0_Click", "T1_Click",
-        "T001_Click",      "OKRUG_Click",     "VHF_L_Click",     "UHF_Click",   "TERDEL_Click",
-        "Para_Click",      "kabel_Click",     "CommScope_Click", "OTV_Click",   "AO_1_Click",
-        "Command10_Click", "Command11_Click", "Command12_Click", "ld_Click",    "Command3_Click",
-        "Timer1_Timer"};
-    return names[static_cast<int>(e)];
-}
-
-inline bool takesArgument(Ev e) {
-    return e == Ev::zep || e == Ev::meg || e == Ev::uroven || e == Ev::kabel ||
-           e == Ev::CommScope || e == Ev::OTV;
-}
-
-inline std::string describe(const FormEvent& e) {
-    std::string s(eventName(e.ev));
-    if (takesArgument(e.ev)) {
-        s += '(';
-        s += std::to_string(e.arg);
-        s += ')';
-    }
-    return s;
-}
-
-// Sends the event the way the window does: the toolkit first holds the new scroll
-// value or list index, then the handler runs.
-inline void sendEvent(MainForm& f, MemoryToolkit& tk, const FormEvent& e) {
-    switch (e.ev) {
-        case Ev::zep:
-            tk.setScrollValue(Ctl::zep, e.arg);
-            return f.zep_Change();
-        case Ev::meg:
-            tk.setScrollValue(Ctl::meg, e.arg);
-            return f.meg_Change();
-        case Ev::uroven:
-            tk.setScrollValue(Ctl::uroven, e.arg);
-            return f.uroven_Change();
-        case Ev::MAX_1:
-            return f.MAX_1_Click();
-        case Ev::MAX_0:
-            return f.MAX_0_Click();
-        case Ev::UR_1:
-            return f.UR_1_Click();
-        case Ev::UR_0:
-            return f.UR_0_Click();
-        case Ev::MIN_1:
-            return f.MIN_1_Click();
-        case Ev::MIN_0:
-            return f.MIN_0_Click();
-        case Ev::T1:
-            return f.T1_Click();
-        case Ev::T001:
-            return f.T001_Click();
-        case Ev::OKRUG:
-            return f.OKRUG_Click();
-        case Ev::VHF_L:
-            return f.VHF_L_Click();
-        case Ev::UHF:
-            return f.UHF_Click();
-        case Ev::TERDEL:
-            return f.TERDEL_Click();
-        case Ev::Para:
-            return f.Para_Click();
-        case Ev::kabel:
-            tk.setListIndex(Ctl::kabel, e.arg);
-            return f.kabel_Click();
-        case Ev::CommScope:
-            tk.setListIndex(Ctl::CommScope, e.arg);
-            return f.CommScope_Click();
-        case Ev::OTV:
-            tk.setListIndex(Ctl::OTV, e.arg);
-            return f.OTV_Click();
-        case Ev::AO_1:
-            return f.AO_1_Click();
-        case Ev::Command10:
-            return f.Command10_Click();
-        case Ev::Command11:
-            return f.Command11_Click();
-        case Ev::Command12:
-            return f.Command12_Click();
-        case Ev::ld:
-            return f.ld_Click();
-        case Ev::Command3:
-            return f.Command3_Click();
-        case Ev::Timer1:
-            return f.Timer1_Timer();
-        case Ev::count_:
-            return;
-    }
-}
 
 // Draws events with weights that keep the parameter set complete much of the time, so
 // that most calculations get past their checks, and that favour the precision 0.01 and

@@ -21,19 +21,9 @@ void CalculationFlowTest::fiveFloorExample() {
     Form1& f = *form;
     MessageWatcher boxes;
 
-    QVERIFY(clickArrow(f, "zep", 4));         // 5 floors
-    QVERIFY(clickArrow(f, "meg", 5));         // 6 half-metres: 3 m
-    QVERIFY(chooseEntry(f, "kabel", 2));      // "Commscop"
-    QVERIFY(chooseEntry(f, "CommScope", 0));  // "F5967BV", 11.64 dB per 100 m
-    boxes.expect(kRestartNotice);
-    QVERIFY(click(f, "VHF_L"));
-    QVERIFY(clickArrow(f, "uroven", 9));    // 99 ...
-    QVERIFY(clickTrackRight(f, "uroven"));  // ... and a page step of 1: 100
-    boxes.expect(kRestartNotice);
-    QVERIFY(click(f, "T1"));
-    boxes.expect(kTapTypeNotice);
-    QVERIFY(chooseEntry(f, "OTV", 0));  // "LANS"
-    QVERIFY(click(f, "Command10"));     // "О-2"
+    // 5 floors of 3 m, "Commscop" "F5967BV" (11.64 dB per 100 m), VHF, amplifier 100,
+    // precision 1, "LANS" "О-2": arrow clicks, clicks in the track and list choices.
+    QVERIFY(enterFiveFloorExample(f, boxes));
     UITEST_VERIFY_MESSAGES(boxes);
 
     // What the inputs show before the run.

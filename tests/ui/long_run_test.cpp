@@ -37,27 +37,7 @@ void LongRunTest::runsToItsEndWithoutTakingEvents() {
     MessageWatcher boxes;
     // 15 floors 0.5 m apart, "Commscop" "F5967BV" at VHF, amplifier 129, 2 channels,
     // target 60, spread 20, "RTM" "О-1", precision 0.01, shift mode, terminating divider.
-    QVERIFY(clickArrow(f, "zep", 14));
-    QVERIFY(clickArrow(f, "meg", 1));
-    QVERIFY(clickArrow(f, "meg", -1));
-    QVERIFY(chooseEntry(f, "kabel", 2));
-    QVERIFY(chooseEntry(f, "CommScope", 0));
-    boxes.expect(kRestartNotice);
-    QVERIFY(click(f, "VHF_L"));
-    QVERIFY(clickArrow(f, "uroven", 39));
-    for (int i = 0; i < 4; ++i)
-        QVERIFY(click(f, "MAX_0"));
-    for (int i = 0; i < 10; ++i)
-        QVERIFY(click(f, "UR_0"));
-    for (int i = 0; i < 10; ++i)
-        QVERIFY(click(f, "MIN_1"));
-    boxes.expect(kTapTypeNotice);
-    QVERIFY(chooseEntry(f, "OTV", 1));
-    QVERIFY(click(f, "АО_1"));
-    for (const char* sw : {"T001", "Para", "TERDEL"}) {
-        boxes.expect(kRestartNotice);
-        QVERIFY(click(f, sw));
-    }
+    QVERIFY(enterInWindow(f, cases::entry(cases::kW1), boxes));
     UITEST_VERIFY_MESSAGES(boxes);
     QCOMPARE(f.model().params.vysota, 0.5);
     QCOMPARE(f.model().params.urovenUs, 129);
@@ -78,7 +58,7 @@ void LongRunTest::runsToItsEndWithoutTakingEvents() {
     QCOMPARE(textColour(f, Ctl::USTA), colourBefore);
     if (ms > 150) QVERIFY2(usta.paints > 0, qPrintable(QString::number(ms)));
     UITEST_VERIFY_MESSAGES(boxes);
-    QCOMPARE(shownText(f, Ctl::USTA), QStringLiteral("86.6099999999797"));
+    QCOMPARE(shownText(f, Ctl::USTA), QString::fromLatin1(cases::kW1Usta));
     QCOMPARE(shownText(f, etBox(1)), QStringLiteral("6"));
     QTRY_VERIFY(eventTaken);
 }

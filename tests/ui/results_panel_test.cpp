@@ -93,10 +93,10 @@ void ResultsPanelTest::timerBlinksTheRecommendedLevel() {
     QTRY_COMPARE_WITH_TIMEOUT(textColour(f, Ctl::USTA), orange, 2000);
 
     f.timer()->stop();
-    f.model().Timer1_Timer();
+    f.model().send(Ev::Timer1);
     QCOMPARE(textColour(f, Ctl::USTA), hidden);
     QCOMPARE(f.model().view().textColor(Ctl::USTA), colors::kDesktop);
-    f.model().Timer1_Timer();
+    f.model().send(Ev::Timer1);
     QCOMPARE(textColour(f, Ctl::USTA), orange);
     QCOMPARE(shownText(f, Ctl::USTA), QStringLiteral("--------"));
 }

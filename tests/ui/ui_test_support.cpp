@@ -11,6 +11,8 @@
 #include <QStyleOptionSlider>
 #include <QTest>
 
+#include "ui/choice_combo_box.h"
+
 namespace uitest {
 
 namespace {
@@ -133,15 +135,56 @@ QColor textColour(Form1& form, Ctl c) {
     return form.toolkit().widget(c)->palette().color(QPalette::Text);
 }
 
+bool sendToWindow(Form1& form, const FormEvent& e, Input how) {
+    const EventSpec& spec = eventSpec(e.ev);
+    const QString name = qs(spec.control);
+    switch (spec.kind) {
+        case EventKind::Change: {
+            QScrollBar* bar = usableBar(form, name);
+            if (!bar) return false;
+            if (how == Input::Direct) {
+                bar->setValue(e.arg);
+                return bar->value() == e.arg;
+            }
+            // Arrow clicks, the last step to the right by a click in the track.
+            const int steps = e.arg - bar->value();
+            if (steps > 0) return clickArrow(form, name, steps - 1) && clickTrackRight(form, name);
+            return clickArrow(form, name, steps);
+        }
+        case EventKind::Choice: {
+            if (how == Input::Mouse) return chooseEntry(form, name, e.arg);
+            auto* combo = find<ChoiceComboBox>(form, name);
+            if (!combo || !combo->isVisible())
+                return fail(name + QStringLiteral(" cannot be used"));
+            emit combo->chosen(e.arg);
+            return true;
+        }
+        case EventKind::Click: {
+            if (how == Input::Mouse) return click(form, name);
+            auto* b = find<QPushButton>(form, name);
+            if (!b || !b->isEnabled()) return fail(name + QStringLiteral(" cannot be used"));
+            b->click();
+            return true;
+        }
+        case EventKind::Load:
+        case EventKind::Tick:
+            break;
+    }
+    return fail(QStringLiteral("no user sends ") + qs(spec.name));
+}
+
+bool enterInWindow(Form1& form, const cases::Entry& entry, MessageWatcher& boxes, Input how) {
+    for (const std::string& notice : entry.notices)
+        boxes.expect(qs(notice));
+    for (const FormEvent& e : entry.events) {
+        if (!sendToWindow(form, e, how))
+            return fail(QStringLiteral("could not send ") + QString::fromStdString(describe(e)));
+    }
+    return true;
+}
+
 bool enterFiveFloorExample(Form1& f, MessageWatcher& boxes) {
-    if (!clickArrow(f, "zep", 4) || !clickArrow(f, "meg", 5)) return false;
-    if (!chooseEntry(f, "kabel", 2) || !chooseEntry(f, "CommScope", 0)) return false;
-    boxes.expect(kRestartNotice);
-    if (!click(f, "VHF_L") || !clickArrow(f, "uroven", 10)) return false;
-    boxes.expect(kRestartNotice);
-    if (!click(f, "T1")) return false;
-    boxes.expect(kTapTypeNotice);
-    return chooseEntry(f, "OTV", 0) && click(f, "Command10");
+    return enterInWindow(f, cases::entry(cases::kFiveFloors), boxes);
 }
 
 MessageWatcher::MessageWatcher(QStringList expected) : expected_(std::move(expected)) {

@@ -8,9 +8,12 @@
 #include <functional>
 #include <memory>
 
+#include "form_events.h"
 #include "model/controls.h"
 #include "model/network_params.h"
+#include "texts.h"
 #include "ui/form1.h"
+#include "worked_cases.h"
 
 class QComboBox;
 class QMessageBox;
@@ -49,15 +52,29 @@ QString shownText(Form1& form, Ctl c);
 QColor backColour(Form1& form, Ctl c);
 QColor textColour(Form1& form, Ctl c);
 
+// How an event reaches its widget: with the mouse, as a user sends it (arrow
+// clicks and a click in the track, the list's drop-down, a click on the button),
+// or directly on the widget (the bar's value set, the entry chosen, the button's
+// click()), which takes no time, for the benchmarks.
+enum class Input { Mouse, Direct };
+
+// Sends one event of the event table to its widget.
+bool sendToWindow(Form1& form, const FormEvent& e, Input how = Input::Mouse);
+
 class MessageWatcher;
-// Enters the five-floor example with the mouse: 5 floors of 3 m, "Commscop"
-// "F5967BV", VHF, amplifier 100, precision 1, "LANS" "О-2"; the watcher answers
-// the notices that come up on the way.
+// Enters a worked case into the window; the watcher expects and answers the
+// notices that come up on the way.
+bool enterInWindow(Form1& form, const cases::Entry& entry, MessageWatcher& boxes,
+                   Input how = Input::Mouse);
+// The five-floor example: 5 floors of 3 m, "Commscop" "F5967BV", VHF, amplifier 100,
+// precision 1, "LANS" "О-2".
 bool enterFiveFloorExample(Form1& form, MessageWatcher& boxes);
 
-inline const QString kRestartNotice =
-    QStringLiteral("  Для корректного выполнения перезапустите расчет  ");
-inline const QString kTapTypeNotice = QStringLiteral("  Введите тип ответвителя   ");
+inline QString qs(std::string_view s) {
+    return QString::fromUtf8(s.data(), static_cast<qsizetype>(s.size()));
+}
+inline const QString kRestartNotice = qs(texts::kRestartNotice);
+inline const QString kTapTypeNotice = qs(texts::kTapTypeNotice);
 
 // Answers the message boxes that come up while it exists: each must be a modal
 // information box titled "Кабельная сеть" with OK only, showing the next expected
