@@ -2,8 +2,8 @@
 
 #include <bit>
 
-#include "model/start_state.h"
 #include "model/number_text.h"
+#include "model/start_state.h"
 
 namespace {
 // How often a long event repaints.
@@ -45,7 +45,7 @@ void ControlView::forward(Prop p, int i) {
                 f.isNumber = s.isNumber;
                 if (s.isNumber) {
                     f.number = s.number;
-                    toolkit_.setText(c, toDisplayText(s.number));
+                    toolkit_.setNumber(c, s.number);
                 } else {
                     f.text = s.text;
                     toolkit_.setText(c, s.text);

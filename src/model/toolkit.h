@@ -4,6 +4,7 @@
 
 #include "model/colors.h"
 #include "model/controls.h"
+#include "model/number_text.h"
 
 // What the handlers may do to the window's controls. The Qt window implements it
 // for real widgets; MemoryToolkit implements it in memory for the tests.
@@ -12,6 +13,8 @@ class Toolkit {
     virtual ~Toolkit() = default;
 
     virtual void setText(Ctl c, std::string_view text) = 0;
+    // The box shows toDisplayText(value).
+    virtual void setNumber(Ctl c, double value) { setText(c, toDisplayText(value)); }
     virtual void setBackColor(Ctl c, Color color) = 0;
     virtual void setTextColor(Ctl c, Color color) = 0;
     virtual void setVisible(Ctl c, bool visible) = 0;
