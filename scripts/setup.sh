@@ -10,6 +10,7 @@ packages=(
     xvfb xauth
     libxcb1-dev valgrind
     fonts-dejavu-core fonts-liberation
+    desktop-file-utils dpkg-dev file
 )
 
 missing=()
