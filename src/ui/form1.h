@@ -33,7 +33,6 @@ class Form1 : public QWidget {
 
   private:
     void build();
-    QWidget* makeControl(const struct ControlSpec& spec, QWidget* parent);
     void connectEvents();
     void openAbout();
     void returnFromAbout();
