@@ -8,11 +8,9 @@
 #include <QScrollBar>
 #include <QStyle>
 #include <QTimer>
-#include <string_view>
 
 #include "ui/choice_combo_box.h"
 #include "ui/control_factory.h"
-#include "ui/layout_table.h"
 #include "ui/produkt.h"
 #include "ui/system_colors.h"
 #include "ui/window_icon.h"
@@ -25,7 +23,10 @@ QString qs(std::string_view s) {
 
 }  // namespace
 
-Form1::Form1(QWidget* parent)
+Form1::Form1(QWidget* parent) : Form1(mainWindowLayout(), eventTable(), parent) {}
+
+Form1::Form1(std::span<const ControlSpec> layout, std::span<const EventSpec> events,
+             QWidget* parent)
     : QWidget(parent, Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
                           Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint),
       model_(toolkit_) {
@@ -40,13 +41,11 @@ Form1::Form1(QWidget* parent)
     setPalette(p);
     toolkit_.setWindow(this);
 
-    build();
-    connectEvents();
-
+    build(layout);
     timer_ = new QTimer(this);
     timer_->setObjectName(qs(kMainWindow.timerName));
     timer_->setInterval(kMainWindow.timerIntervalMs);
-    connect(timer_, &QTimer::timeout, this, [this] { model_.send(Ev::Timer1); });
+    connectEvents(events);
     timer_->start();
 
     if (const QScreen* s = screen()) {
@@ -54,7 +53,9 @@ Form1::Form1(QWidget* parent)
                  .topLeft());
     }
 
-    model_.send(Ev::Form_Load);
+    for (const EventSpec& e : events) {
+        if (e.kind == EventKind::Load) model_.send(e.ev);
+    }
 }
 
 Form1::~Form1() {
@@ -70,42 +71,48 @@ QWidget* Form1::control(const QString& name) const {
     return controls_.value(name, nullptr);
 }
 
-void Form1::build() {
-    for (const ControlSpec& spec : mainWindowLayout()) {
-        QWidget* parent = spec.parent.empty() ? this : controls_.value(qs(spec.parent), this);
-        controls_.insert(qs(spec.name), makeControl(spec, parent, toolkit_));
+template <class W>
+W* Form1::require(std::string_view name) const {
+    auto* w = qobject_cast<W*>(control(qs(name)));
+    if (!w) {
+        qFatal("kabset: the main window has no %s named %s", W::staticMetaObject.className(),
+               qPrintable(qs(name)));
     }
+    return w;
 }
 
-void Form1::connectEvents() {
-    for (const EventSpec& e : eventTable()) {
-        if (e.kind == EventKind::Load || e.kind == EventKind::Tick) continue;
-        QWidget* w = control(qs(e.control));
-        const Ev ev = e.ev;
-        auto run = [this, ev] { model_.send(ev); };
-        if (auto* b = qobject_cast<QPushButton*>(w)) {
-            connect(b, &QPushButton::clicked, this, run);
-        } else if (auto* s = qobject_cast<QScrollBar*>(w)) {
-            connect(s, &QAbstractSlider::valueChanged, this, run);
-        } else if (auto* c = qobject_cast<ChoiceComboBox*>(w)) {
-            const Ctl ctl = *ctlNamed(e.control);
-            connect(c, &ChoiceComboBox::chosen, this, [this, ctl, run](int index) {
-                toolkit_.setChosen(ctl, index);
-                run();
-            });
+void Form1::build(std::span<const ControlSpec> layout) {
+    for (const ControlSpec& spec : layout) {
+        QWidget* parent = spec.parent.empty() ? this : require<QWidget>(spec.parent);
+        controls_.insert(qs(spec.name), makeControl(spec, parent, toolkit_));
+    }
+    toolkit_.requireEveryWidget();
+}
+
+void Form1::connectEvents(std::span<const EventSpec> events) {
+    for (const EventSpec& e : events) {
+        auto send = [this, ev = e.ev] { model_.send(ev); };
+        switch (e.kind) {
+            case EventKind::Load:  // sent once the window is built
+                break;
+            case EventKind::Tick:
+                connect(timer_, &QTimer::timeout, this, send);
+                break;
+            case EventKind::Click:
+                connect(require<QPushButton>(e.control), &QPushButton::clicked, this, send);
+                break;
+            case EventKind::Change:
+                connect(require<QScrollBar>(e.control), &QAbstractSlider::valueChanged, this, send);
+                break;
+            case EventKind::Choice:
+                // The toolkit has taken the list's index already: it was connected first.
+                connect(require<ChoiceComboBox>(e.control), &ChoiceComboBox::chosen, this, send);
+                break;
         }
     }
-    // The type lists without cable data remember the choice and run no handler.
-    for (Ctl c : {Ctl::Belden, Ctl::Medialink}) {
-        auto* combo = qobject_cast<ChoiceComboBox*>(toolkit_.widget(c));
-        connect(combo, &ChoiceComboBox::chosen, this,
-                [this, c](int index) { toolkit_.setChosen(c, index); });
-    }
-    connect(qobject_cast<QPushButton*>(control(QStringLiteral("Command4"))), &QPushButton::clicked,
-            this, &Form1::openAbout);
+    connect(require<QPushButton>("Command4"), &QPushButton::clicked, this, &Form1::openAbout);
     // "Выход" ends the program as closing the window does.
-    connect(qobject_cast<QPushButton*>(control(QStringLiteral("Command7"))), &QPushButton::clicked,
-            this, &Form1::close);
+    connect(require<QPushButton>("Command7"), &QPushButton::clicked, this, &Form1::close);
 }
 
 void Form1::openAbout() {
