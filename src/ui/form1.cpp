@@ -14,11 +14,21 @@
 #include "ui/produkt.h"
 #include "ui/system_colors.h"
 #include "ui/window_icon.h"
+#include "ui/wiring_check.h"
 
 namespace {
 
 QString qs(std::string_view s) {
     return QString::fromUtf8(s.data(), static_cast<qsizetype>(s.size()));
+}
+
+// Stops at once: a window built from broken tables would misbehave quietly.
+void stopOnFaults(const std::vector<std::string>& faults) {
+    if (faults.empty()) return;
+    std::string line;
+    for (const std::string& f : faults)
+        line += (line.empty() ? "" : "; ") + f;
+    qFatal("kabset: the main window cannot be wired: %s", line.c_str());
 }
 
 }  // namespace
@@ -30,6 +40,7 @@ Form1::Form1(std::span<const ControlSpec> layout, std::span<const EventSpec> eve
     : QWidget(parent, Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
                           Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint),
       model_(toolkit_) {
+    stopOnFaults(wiringFaults(layout, events));
     setObjectName(qs(kMainWindow.name));
     setWindowTitle(qs(kMainWindow.title));
     setWindowIcon(mainWindowIcon());

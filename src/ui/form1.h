@@ -16,7 +16,8 @@ class Produkt;
 
 // The main window "Кабельная сеть": builds its controls from the layout table,
 // connects each row of the event table to MainForm::send, and shows what the
-// handlers set through the toolkit. Closing it ends the program.
+// handlers set through the toolkit. Closing it ends the program. Tables it cannot
+// be built or wired from stop the program at once, naming every fault.
 class Form1 : public QWidget {
     Q_OBJECT
   public:
