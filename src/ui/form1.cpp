@@ -3,29 +3,18 @@
 #include <QAbstractSlider>
 #include <QCloseEvent>
 #include <QCoreApplication>
-#include <QLabel>
-#include <QLineEdit>
-#include <QPlainTextEdit>
-#include <QProgressBar>
 #include <QPushButton>
-#include <QRadioButton>
 #include <QScreen>
 #include <QScrollBar>
 #include <QStyle>
 #include <QTimer>
-#include <optional>
-#include <string_view>
 
-#include "model/cable_catalogue.h"
-#include "model/start_state.h"
-#include "model/tap_catalogue.h"
 #include "ui/choice_combo_box.h"
-#include "ui/layout_table.h"
-#include "ui/panel_box.h"
+#include "ui/control_factory.h"
 #include "ui/produkt.h"
 #include "ui/system_colors.h"
 #include "ui/window_icon.h"
-#include "ui/wrapping_button.h"
+#include "ui/wiring_check.h"
 
 namespace {
 
@@ -33,59 +22,41 @@ QString qs(std::string_view s) {
     return QString::fromUtf8(s.data(), static_cast<qsizetype>(s.size()));
 }
 
-QStringList listOf(Ctl c) {
-    auto names = [](auto const& list) {
-        QStringList r;
-        for (std::string_view s : list)
-            r << qs(s);
-        return r;
-    };
-    switch (c) {
-        case Ctl::kabel:
-            return names(kabelBrands);
-        case Ctl::CommScope: {
-            QStringList r;
-            for (const KabelTip& k : katalogKab)
-                r << qs(k.nazvanie);
-            return r;
-        }
-        case Ctl::Cavel:
-            return names(cavelTypes);
-        case Ctl::Belden:
-            return names(beldenTypes);
-        case Ctl::Medialink:
-            return names(medialinkTypes);
-        case Ctl::OTV:
-            return names(tapBrands);
-        default:
-            return {};
-    }
+// Stops at once: a window built from broken tables would misbehave quietly.
+void stopOnFaults(const std::vector<std::string>& faults) {
+    if (faults.empty()) return;
+    std::string line;
+    for (const std::string& f : faults)
+        line += (line.empty() ? "" : "; ") + f;
+    qFatal("kabset: the main window cannot be wired: %s", line.c_str());
 }
 
 }  // namespace
 
-Form1::Form1(QWidget* parent)
+Form1::Form1(QWidget* parent) : Form1(mainWindowLayout(), eventTable(), parent) {}
+
+Form1::Form1(std::span<const ControlSpec> layout, std::span<const EventSpec> events,
+             QWidget* parent)
     : QWidget(parent, Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
                           Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint),
       model_(toolkit_) {
-    setObjectName(QStringLiteral("Form1"));
-    setWindowTitle(QStringLiteral("Кабельная сеть"));
+    stopOnFaults(wiringFaults(layout, events));
+    setObjectName(qs(kMainWindow.name));
+    setWindowTitle(qs(kMainWindow.title));
     setWindowIcon(mainWindowIcon());
     setFont(fontFor(FontRole::Standard));
-    setFixedSize(910, 460);
+    setFixedSize(kMainWindow.width, kMainWindow.height);
     setAutoFillBackground(true);
     QPalette p = palette();
-    p.setColor(QPalette::Window, toQColor(colors::kActiveBorder));
+    p.setColor(QPalette::Window, toQColor(kMainWindow.back));
     setPalette(p);
     toolkit_.setWindow(this);
 
-    build();
-    connectEvents();
-
+    build(layout);
     timer_ = new QTimer(this);
-    timer_->setObjectName(QStringLiteral("Timer1"));
-    timer_->setInterval(700);
-    connect(timer_, &QTimer::timeout, this, [this] { model_.send(Ev::Timer1); });
+    timer_->setObjectName(qs(kMainWindow.timerName));
+    timer_->setInterval(kMainWindow.timerIntervalMs);
+    connectEvents(events);
     timer_->start();
 
     if (const QScreen* s = screen()) {
@@ -93,7 +64,9 @@ Form1::Form1(QWidget* parent)
                  .topLeft());
     }
 
-    model_.send(Ev::Form_Load);
+    for (const EventSpec& e : events) {
+        if (e.kind == EventKind::Load) model_.send(e.ev);
+    }
 }
 
 Form1::~Form1() {
@@ -109,151 +82,48 @@ QWidget* Form1::control(const QString& name) const {
     return controls_.value(name, nullptr);
 }
 
-void Form1::build() {
-    for (const ControlSpec& spec : mainWindowLayout()) {
-        QWidget* parent = spec.parent.empty() ? this : controls_.value(qs(spec.parent), this);
-        controls_.insert(qs(spec.name), makeControl(spec, parent));
+template <class W>
+W* Form1::require(std::string_view name) const {
+    auto* w = qobject_cast<W*>(control(qs(name)));
+    if (!w) {
+        qFatal("kabset: the main window has no %s named %s", W::staticMetaObject.className(),
+               qPrintable(qs(name)));
     }
-}
-
-QWidget* Form1::makeControl(const ControlSpec& spec, QWidget* parent) {
-    const std::optional<Ctl> ctl = ctlNamed(spec.name);
-    const StartState* start = ctl ? &startState(*ctl) : nullptr;
-    const QString caption = qs(start ? start->text : spec.caption);
-
-    QWidget* w = nullptr;
-    switch (spec.kind) {
-        case Kind::Panel:
-            w = new PanelBox(caption, parent);
-            break;
-        case Kind::Label:
-            w = new QLabel(caption, parent);
-            break;
-        case Kind::ValueBox:
-        case Kind::Lamp: {
-            auto* e = new QLineEdit(caption, parent);
-            e->setReadOnly(true);
-            if (spec.kind == Kind::Lamp) {
-                e->setFocusPolicy(Qt::NoFocus);
-                e->setContextMenuPolicy(Qt::NoContextMenu);
-            } else {
-                e->setAlignment(Qt::AlignCenter);
-                e->setCursorPosition(0);
-            }
-            w = e;
-            break;
-        }
-        case Kind::ScrollBar: {
-            auto* s = new QScrollBar(Qt::Horizontal, parent);
-            s->setRange(spec.minimum, spec.maximum);
-            s->setValue(spec.minimum);
-            s->setSingleStep(1);
-            s->setPageStep(1);
-            // A dragged thumb counts as one change, when it is let go.
-            s->setTracking(false);
-            w = s;
-            break;
-        }
-        case Kind::Combo:
-        case Kind::LockedCombo: {
-            auto* c = new ChoiceComboBox(parent);
-            if (ctl) c->addItems(listOf(*ctl));
-            c->setCurrentIndex(-1);
-            c->setEditText(caption);
-            c->setLocked(spec.kind == Kind::LockedCombo);
-            w = c;
-            break;
-        }
-        case Kind::Button:
-        case Kind::WrapButton: {
-            auto* b = spec.kind == Kind::WrapButton ? new WrappingButton(caption, parent)
-                                                    : new QPushButton(caption, parent);
-            // Enter and Esc press no button of the window.
-            b->setAutoDefault(false);
-            b->setDefault(false);
-            w = b;
-            break;
-        }
-        case Kind::ProgressBar: {
-            auto* bar = new QProgressBar(parent);
-            bar->setOrientation(Qt::Vertical);
-            bar->setRange(spec.minimum, spec.maximum);
-            bar->setValue(spec.minimum);
-            bar->setTextVisible(false);
-            w = bar;
-            break;
-        }
-        case Kind::ReportBox: {
-            auto* r = new QPlainTextEdit(caption, parent);
-            r->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
-            r->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
-            r->setTabChangesFocus(false);
-            // Tab stops every 48 pixels, about eight average characters: the report's
-            // values then line up in one column.
-            r->setTabStopDistance(48);
-            w = r;
-            break;
-        }
-        case Kind::OptionButton:
-            w = new QRadioButton(caption, parent);
-            break;
-    }
-
-    w->setObjectName(qs(spec.name));
-    if (spec.font != FontRole::Standard) w->setFont(fontFor(spec.font));
-    if (spec.w > 0 && spec.h > 0) {
-        w->setGeometry(spec.x, spec.y, spec.w, spec.h);
-    } else {
-        const QSize natural = w->sizeHint();
-        w->setGeometry(spec.x, spec.y, spec.w > 0 ? spec.w : natural.width(),
-                       spec.h > 0 ? spec.h : natural.height());
-    }
-    if (!spec.toolTip.empty()) w->setToolTip(qs(spec.toolTip));
-    w->setEnabled(spec.enabled);
-
-    if (ctl) {
-        toolkit_.attach(*ctl, w);
-        toolkit_.setBackColor(*ctl, start->backColor);
-        toolkit_.setTextColor(*ctl, start->textColor);
-        w->setVisible(start->visible);
-    } else if (spec.back) {
-        QPalette p = w->palette();
-        p.setColor(QPalette::Base, toQColor(*spec.back));
-        w->setPalette(p);
-    }
-    if (spec.name == "et_1") w->setCursor(Qt::SizeAllCursor);
     return w;
 }
 
-void Form1::connectEvents() {
-    for (const EventSpec& e : eventTable()) {
-        if (e.kind == EventKind::Load || e.kind == EventKind::Tick) continue;
-        QWidget* w = control(qs(e.control));
-        const Ev ev = e.ev;
-        auto run = [this, ev] { model_.send(ev); };
-        if (auto* b = qobject_cast<QPushButton*>(w)) {
-            connect(b, &QPushButton::clicked, this, run);
-        } else if (auto* s = qobject_cast<QScrollBar*>(w)) {
-            connect(s, &QAbstractSlider::valueChanged, this, run);
-        } else if (auto* c = qobject_cast<ChoiceComboBox*>(w)) {
-            const Ctl ctl = *ctlNamed(e.control);
-            connect(c, &ChoiceComboBox::chosen, this, [this, ctl, run](int index) {
-                toolkit_.setChosen(ctl, index);
-                run();
-            });
+void Form1::build(std::span<const ControlSpec> layout) {
+    for (const ControlSpec& spec : layout) {
+        QWidget* parent = spec.parent.empty() ? this : require<QWidget>(spec.parent);
+        controls_.insert(qs(spec.name), makeControl(spec, parent, toolkit_));
+    }
+    toolkit_.requireEveryWidget();
+}
+
+void Form1::connectEvents(std::span<const EventSpec> events) {
+    for (const EventSpec& e : events) {
+        auto send = [this, ev = e.ev] { model_.send(ev); };
+        switch (e.kind) {
+            case EventKind::Load:  // sent once the window is built
+                break;
+            case EventKind::Tick:
+                connect(timer_, &QTimer::timeout, this, send);
+                break;
+            case EventKind::Click:
+                connect(require<QPushButton>(e.control), &QPushButton::clicked, this, send);
+                break;
+            case EventKind::Change:
+                connect(require<QScrollBar>(e.control), &QAbstractSlider::valueChanged, this, send);
+                break;
+            case EventKind::Choice:
+                // The toolkit has taken the list's index already: it was connected first.
+                connect(require<ChoiceComboBox>(e.control), &ChoiceComboBox::chosen, this, send);
+                break;
         }
     }
-    // The type lists without cable data remember the choice and run no handler.
-    for (Ctl c : {Ctl::Belden, Ctl::Medialink}) {
-        auto* combo = qobject_cast<ChoiceComboBox*>(toolkit_.widget(c));
-        connect(combo, &ChoiceComboBox::chosen, this,
-                [this, c](int index) { toolkit_.setChosen(c, index); });
-    }
-    connect(qobject_cast<QPushButton*>(control(QStringLiteral("Command4"))), &QPushButton::clicked,
-            this, &Form1::openAbout);
+    connect(require<QPushButton>("Command4"), &QPushButton::clicked, this, &Form1::openAbout);
     // "Выход" ends the program as closing the window does.
-    connect(qobject_cast<QPushButton*>(control(QStringLiteral("Command7"))), &QPushButton::clicked,
-            this, &Form1::close);
+    connect(require<QPushButton>("Command7"), &QPushButton::clicked, this, &Form1::close);
 }
 
 void Form1::openAbout() {

@@ -3,20 +3,27 @@
 #include <QHash>
 #include <QPointer>
 #include <QWidget>
+#include <span>
+#include <string_view>
 
+#include "handlers/events.h"
 #include "handlers/main_form.h"
+#include "ui/layout_table.h"
 #include "ui/qt_toolkit.h"
 
 class QTimer;
 class Produkt;
 
 // The main window "Кабельная сеть": builds its controls from the layout table,
-// passes each control's event to its handler in MainForm, and shows what the
-// handlers set through the toolkit. Closing it ends the program.
+// connects each row of the event table to MainForm::send, and shows what the
+// handlers set through the toolkit. Closing it ends the program. Tables it cannot
+// be built or wired from stop the program at once, naming every fault.
 class Form1 : public QWidget {
     Q_OBJECT
   public:
     explicit Form1(QWidget* parent = nullptr);
+    Form1(std::span<const ControlSpec> layout, std::span<const EventSpec> events,
+          QWidget* parent = nullptr);
     ~Form1() override;
 
     MainForm& model() { return model_; }
@@ -32,9 +39,11 @@ class Form1 : public QWidget {
     void closeEvent(QCloseEvent* e) override;
 
   private:
-    void build();
-    QWidget* makeControl(const struct ControlSpec& spec, QWidget* parent);
-    void connectEvents();
+    void build(std::span<const ControlSpec> layout);
+    void connectEvents(std::span<const EventSpec> events);
+    // The control of that name as a W; stops the program when there is none.
+    template <class W>
+    W* require(std::string_view name) const;
     void openAbout();
     void returnFromAbout();
 

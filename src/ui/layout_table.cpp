@@ -3,27 +3,38 @@
 #include <array>
 #include <string>
 
+#include "model/controls.h"
+
 namespace {
 
 using K = Kind;
 using F = FontRole;
-constexpr bool kOff = false;
 
-// Names and captions of the controls that repeat: kept alive for the table's views.
+// The progress bar counts the floors done.
+constexpr InputRange kProgress{.minimum = 0, .maximum = kMaxFloors, .start = 0};
+
+// The per-floor rows: the top floor's row at kTopRowY, each floor below one pitch lower.
+constexpr int kTopRowY = 64;
+constexpr int kRowPitch = 24;
+
+// The inert house distributor: a row of buttons over a row of boxes.
+constexpr int kDistributorInputs = 8;
+constexpr int kDistributorPitch = 27;
+constexpr std::array<std::string_view, kDistributorInputs> kDistributorCaptions{"1", "3", "2", "4",
+                                                                                "5", "6", "7", "8"};
+
+// Names and tooltips made for the table's repeated rows, kept alive for its views.
 struct Names {
-    std::array<std::string, 16> et, otvod, floorTip;
-    std::array<std::string, 8> distButton, distBox;
+    std::array<std::string, kMaxFloors + 1> floorTip;
+    std::array<std::string, kDistributorInputs> distButton, distBox;
 };
 
 const Names& names() {
     static const Names n = [] {
         Names r;
-        for (int i = 1; i <= 15; ++i) {
-            r.et[i] = "et_" + std::to_string(i);
-            r.otvod[i] = "OTVOD_" + std::to_string(i);
-            r.floorTip[i] = std::to_string(i) + "-этаж";
-        }
-        for (int i = 0; i < 8; ++i) {
+        for (int f = 1; f <= kMaxFloors; ++f)
+            r.floorTip[f] = std::to_string(f) + "-этаж";
+        for (int i = 0; i < kDistributorInputs; ++i) {
             r.distButton[i] = "Frame13Button_" + std::to_string(i + 1);
             r.distBox[i] = "Frame13Box_" + std::to_string(i + 1);
         }
@@ -32,150 +43,229 @@ const Names& names() {
     return n;
 }
 
+// A row or two per control, its fields in the order of ControlSpec.
+// clang-format off
+constexpr auto kLeftColumnAndCalculation = std::to_array<ControlSpec>({
+    // Lies partly behind the panel "Каналов", which hides its caption.
+    {.name = "Label1", .kind = K::Label, .x = 416, .y = 216, .w = 81, .h = 33, .caption = "Label1"},
+
+    {.name = "Frame5", .kind = K::Panel, .x = 16, .y = 24, .w = 209, .h = 145,
+     .caption = "Объект", .toolTip = "Объект сети"},
+    {.name = "Label3", .kind = K::Label, .parent = "Frame5", .x = 88, .y = 16, .caption = "Этажей"},
+    {.name = "zeptxt", .kind = K::ValueBox, .parent = "Frame5", .x = 8, .y = 32, .w = 193, .h = 23,
+     .toolTip = "Колличество этажей", .font = F::Echo},
+    {.name = "zep", .kind = K::ScrollBar, .parent = "Frame5", .x = 8, .y = 56, .w = 193, .h = 17,
+     .range = inputs::kFloors},
+    {.name = "Label5", .kind = K::Label, .parent = "Frame5", .x = 48, .y = 76,
+     .caption = "Межэтажная высота"},
+    {.name = "megtxt", .kind = K::ValueBox, .parent = "Frame5", .x = 8, .y = 91, .w = 193, .h = 26,
+     .toolTip = "Межэтажная высота в метрах", .font = F::Echo},
+    {.name = "meg", .kind = K::ScrollBar, .parent = "Frame5", .x = 8, .y = 120, .w = 193, .h = 17,
+     .range = inputs::kHeight},
+
+    {.name = "Frame7", .kind = K::Panel, .x = 16, .y = 176, .w = 209, .h = 57,
+     .caption = "Кабель", .toolTip = "Кабель сети"},
+    {.name = "kabel", .kind = K::Combo, .parent = "Frame7", .x = 8, .y = 24, .w = 105,
+     .toolTip = "Марка кабеля", .font = F::Echo},
+    // The type lists of the cable brands, one over the other.
+    {.name = "CommScope", .kind = K::Combo, .parent = "Frame7", .x = 120, .y = 24, .w = 81,
+     .toolTip = "Тип кабеля", .font = F::Echo},
+    {.name = "Cavel", .kind = K::LockedCombo, .parent = "Frame7", .x = 120, .y = 24, .w = 81,
+     .toolTip = "Тип кабеля", .font = F::Echo},
+    {.name = "Belden", .kind = K::Combo, .parent = "Frame7", .x = 120, .y = 24, .w = 81,
+     .toolTip = "Тип кабеля", .font = F::Echo},
+    {.name = "Medialink", .kind = K::Combo, .parent = "Frame7", .x = 120, .y = 24, .w = 81,
+     .toolTip = "Тип кабеля", .font = F::Echo},
+
+    {.name = "Frame6", .kind = K::Panel, .x = 16, .y = 240, .w = 209, .h = 89,
+     .caption = "Усилитель", .toolTip = "Усилитель сети"},
+    {.name = "Label2", .kind = K::Label, .parent = "Frame6", .x = 8, .y = 24,
+     .caption = "Выходной уровень Дб/мкв"},
+    {.name = "urovtxt", .kind = K::ValueBox, .parent = "Frame6", .x = 8, .y = 40, .w = 193, .h = 19,
+     .toolTip = "Паспортный уровень усилителя", .font = F::Echo},
+    {.name = "uroven", .kind = K::ScrollBar, .parent = "Frame6", .x = 8, .y = 64, .w = 193, .h = 17,
+     .range = inputs::kAmplifier},
+
+    {.name = "Frame1", .kind = K::Panel, .x = 16, .y = 336, .w = 209, .h = 113,
+     .caption = "Ответвители", .toolTip = "Ответвители сети"},
+    {.name = "OTV", .kind = K::Combo, .parent = "Frame1", .x = 8, .y = 16, .w = 193,
+     .toolTip = "Марка ответвителя", .font = F::Echo},
+    {.name = "Label4", .kind = K::Label, .parent = "Frame1", .x = 48, .y = 48,
+     .caption = "абонентские отводы"},
+    // Each lamp frames its button by 4 pixels and lies behind it.
+    {.name = "IND_1", .kind = K::Lamp, .parent = "Frame1", .x = 12, .y = 68, .w = 41, .h = 33},
+    {.name = "IND_2", .kind = K::Lamp, .parent = "Frame1", .x = 60, .y = 68, .w = 41, .h = 33},
+    {.name = "IND_3", .kind = K::Lamp, .parent = "Frame1", .x = 108, .y = 68, .w = 41, .h = 33},
+    {.name = "IND_4", .kind = K::Lamp, .parent = "Frame1", .x = 156, .y = 68, .w = 41, .h = 33},
+    {.name = "АО_1", .kind = K::Button, .parent = "Frame1", .x = 16, .y = 72, .w = 33, .h = 25,
+     .caption = "О-1", .toolTip = "Ответвитель на 1 отвод"},
+    {.name = "Command10", .kind = K::Button, .parent = "Frame1", .x = 64, .y = 72, .w = 33, .h = 25,
+     .caption = "О-2", .toolTip = "Ответвитель на 2 отвода"},
+    {.name = "Command11", .kind = K::Button, .parent = "Frame1", .x = 112, .y = 72, .w = 33,
+     .h = 25, .caption = "О-3", .toolTip = "Ответвитель на 3 отвода"},
+    {.name = "Command12", .kind = K::Button, .parent = "Frame1", .x = 160, .y = 72, .w = 33,
+     .h = 25, .caption = "О-4", .toolTip = "Ответвитель на 4 отвода"},
+
+    {.name = "Frame8", .kind = K::Panel, .x = 240, .y = 24, .w = 161, .h = 425,
+     .caption = "Сеть", .toolTip = "Показания расчета сети по этажам"},
+    {.name = "USTA", .kind = K::ValueBox, .parent = "Frame8", .x = 8, .y = 16, .w = 145, .h = 33,
+     .toolTip = "Рукомендуемый  выходной уровень усилителя", .font = F::Usta},
+    // Behind the per-floor rows: seen where no row is shown and between the boxes.
+    {.name = "PROZ", .kind = K::ProgressBar, .parent = "Frame8", .x = 8, .y = 56, .w = 145,
+     .h = 361, .toolTip = "Процесс  расчета сети", .range = kProgress},
+
+    {.name = "Frame11", .kind = K::Panel, .x = 416, .y = 24, .w = 225, .h = 81,
+     .caption = "Рассчитать", .toolTip = "Рассчитать сеть"},
+    {.name = "ini_1", .kind = K::Lamp, .parent = "Frame11", .x = 8, .y = 24, .w = 65, .h = 13,
+     .toolTip = "Индикатор включенного состояния"},
+    {.name = "ini_001", .kind = K::Lamp, .parent = "Frame11", .x = 80, .y = 24, .w = 65, .h = 13,
+     .toolTip = "Индикатор включенного состояния"},
+    {.name = "OKRINI", .kind = K::Lamp, .parent = "Frame11", .x = 152, .y = 24, .w = 65, .h = 13,
+     .toolTip = "Индикатор включенного состояния"},
+    {.name = "T1", .kind = K::Button, .parent = "Frame11", .x = 8, .y = 48, .w = 65, .h = 25,
+     .caption = "=1", .toolTip = "Точность расчета 1"},
+    {.name = "T001", .kind = K::Button, .parent = "Frame11", .x = 80, .y = 48, .w = 65, .h = 25,
+     .caption = "=0,01", .toolTip = "Точность расчета 0,01"},
+    {.name = "OKRUG", .kind = K::Button, .parent = "Frame11", .x = 152, .y = 48, .w = 65, .h = 25,
+     .caption = "Округлить", .toolTip = "Округлить показания расчета"},
+
+    {.name = "Frame2", .kind = K::Panel, .x = 416, .y = 112, .w = 61, .h = 129,
+     .caption = "Каналов", .toolTip = "Каналов число"},
+    {.name = "MAX_1", .kind = K::Button, .parent = "Frame2", .x = 8, .y = 24, .w = 45, .h = 29,
+     .caption = "▲", .toolTip = "Увеличить канал", .font = F::ArrowUp},
+    {.name = "NOM_1", .kind = K::ValueBox, .parent = "Frame2", .x = 8, .y = 56, .w = 45, .h = 29,
+     .toolTip = "Колличество траслируемых через сеть каналов", .font = F::Stepper},
+    {.name = "MAX_0", .kind = K::Button, .parent = "Frame2", .x = 8, .y = 92, .w = 45, .h = 28,
+     .caption = "▼", .toolTip = "Уменьшить канал", .font = F::ArrowDown},
+
+    {.name = "Frame4", .kind = K::Panel, .x = 496, .y = 112, .w = 61, .h = 129,
+     .caption = "Уровень", .toolTip = "Уровень на абонентских отводах"},
+    {.name = "UR_1", .kind = K::Button, .parent = "Frame4", .x = 8, .y = 24, .w = 45, .h = 29,
+     .caption = "▲", .toolTip = "Увеличить уровень", .font = F::ArrowUp},
+    {.name = "URTXT", .kind = K::ValueBox, .parent = "Frame4", .x = 8, .y = 56, .w = 45, .h = 31,
+     .toolTip = "Установленный интервал", .font = F::Stepper},
+    {.name = "UR_0", .kind = K::Button, .parent = "Frame4", .x = 8, .y = 92, .w = 45, .h = 28,
+     .caption = "▼", .toolTip = "Уменьшить уровень", .font = F::ArrowDown},
+
+    {.name = "Frame3", .kind = K::Panel, .x = 576, .y = 112, .w = 65, .h = 129,
+     .caption = "Разброс", .toolTip = "Отклонение от заданного"},
+    {.name = "MIN_1", .kind = K::Button, .parent = "Frame3", .x = 8, .y = 24, .w = 45, .h = 27,
+     .caption = "▲", .font = F::ArrowUp},
+    {.name = "MIN", .kind = K::ValueBox, .parent = "Frame3", .x = 8, .y = 56, .w = 45, .h = 31,
+     .toolTip = "Разброс параметра", .font = F::Stepper},
+    {.name = "MIN_0", .kind = K::Button, .parent = "Frame3", .x = 8, .y = 92, .w = 45, .h = 28,
+     .caption = "▼", .toolTip = "Уменьшить разброс", .font = F::ArrowDown},
+
+    {.name = "Command2", .kind = K::Button, .x = 416, .y = 248, .w = 225, .h = 33,
+     .caption = "Спутниковая антенна", .enabled = false},
+    {.name = "Command9", .kind = K::Button, .x = 416, .y = 288, .w = 105, .h = 57,
+     .caption = "Видеодомофон", .enabled = false},
+    {.name = "ld", .kind = K::WrapButton, .x = 528, .y = 288, .w = 113, .h = 57,
+     .caption = "Расчет сети Вывод данных", .toolTip = "Расчет сети", .font = F::StandardBold},
+    {.name = "Command15", .kind = K::Button, .x = 416, .y = 352, .w = 225, .h = 37,
+     .caption = "Комплексный расчет сети ", .enabled = false},
+
+    {.name = "Frame10", .kind = K::Panel, .x = 656, .y = 24, .w = 233, .h = 81,
+     .caption = "Условия", .toolTip = "Условия сети"},
+    {.name = "KN_L", .kind = K::Lamp, .parent = "Frame10", .x = 8, .y = 24, .w = 49, .h = 13},
+    {.name = "KN_U", .kind = K::Lamp, .parent = "Frame10", .x = 64, .y = 24, .w = 49, .h = 13},
+    {.name = "TERIND", .kind = K::Lamp, .parent = "Frame10", .x = 120, .y = 24, .w = 49, .h = 13},
+    {.name = "Parain", .kind = K::Lamp, .parent = "Frame10", .x = 176, .y = 24, .w = 49, .h = 13},
+    {.name = "VHF_L", .kind = K::Button, .parent = "Frame10", .x = 8, .y = 48, .w = 49, .h = 25,
+     .caption = "VHF", .toolTip = "Метровый диапазон"},
+    {.name = "UHF", .kind = K::Button, .parent = "Frame10", .x = 64, .y = 48, .w = 49, .h = 25,
+     .caption = "UHF", .toolTip = "Дециметровый диапазон"},
+    {.name = "TERDEL", .kind = K::Button, .parent = "Frame10", .x = 120, .y = 48, .w = 49, .h = 25,
+     .caption = "ТД", .toolTip = "Термирующий делитель"},
+    {.name = "Para", .kind = K::Button, .parent = "Frame10", .x = 176, .y = 48, .w = 49, .h = 25,
+     .caption = "⇄", .toolTip = "вкл/выкл. режима сдвига", .font = F::Para},
+
+    {.name = "Frame13", .kind = K::Panel, .x = 656, .y = 112, .w = 233, .h = 129,
+     .caption = "Распределитель дома", .enabled = false},
+});
+
+constexpr auto kDistributorRestAndCommands = std::to_array<ControlSpec>({
+    {.name = "Option1", .kind = K::OptionButton, .parent = "Frame13", .x = 160, .y = 48, .w = 68,
+     .h = 17, .caption = "Экран", .enabled = false},
+    {.name = "Option2", .kind = K::OptionButton, .parent = "Frame13", .x = 160, .y = 72, .w = 68,
+     .h = 17, .caption = "Файл", .enabled = false},
+    {.name = "Option3", .kind = K::OptionButton, .parent = "Frame13", .x = 160, .y = 96, .w = 68,
+     .h = 17, .caption = "Массив", .enabled = false},
+    {.name = "Command16", .kind = K::Button, .parent = "Frame13", .x = 16, .y = 96, .w = 137,
+     .h = 25, .caption = "16-32 этажей", .enabled = false},
+    // Over the panel "Распределитель дома", right above its "16-32 этажей".
+    {.name = "Command1", .kind = K::Button, .x = 672, .y = 168, .w = 137, .h = 25,
+     .caption = "1-15 этажей", .enabled = false},
+
+    // Tab stops about eight average characters apart: the report's values then line
+    // up in one column.
+    {.name = "Textout", .kind = K::ReportBox, .x = 656, .y = 248, .w = 233, .h = 141,
+     .toolTip = "Окно информационное", .font = F::StandardBold, .tabStop = 48},
+
+    {.name = "Command3", .kind = K::Button, .x = 416, .y = 416, .w = 81, .h = 25,
+     .caption = "Очистка", .toolTip = "Програмный сброс расчета"},
+    {.name = "Command6", .kind = K::Button, .x = 504, .y = 416, .w = 81, .h = 25,
+     .caption = "Справка", .toolTip = "Помощь по расчету сети", .enabled = false},
+    {.name = "Command5", .kind = K::Button, .x = 592, .y = 416, .w = 81, .h = 25,
+     .caption = "Печать", .toolTip = "Печать результатов расчета сети", .enabled = false},
+    {.name = "Command4", .kind = K::Button, .x = 680, .y = 416, .w = 81, .h = 25,
+     .caption = "О программе", .toolTip = "Программный продукт"},
+    {.name = "Command7", .kind = K::Button, .x = 800, .y = 416, .w = 85, .h = 25,
+     .caption = "Выход", .toolTip = "выход из программы"},
+});
+// clang-format on
+
 std::vector<ControlSpec> build() {
     const Names& n = names();
-    std::vector<ControlSpec> t = {
-        // Lies partly behind the panel "Каналов", which hides its caption.
-        {"Label1", K::Label, "", 416, 216, 81, 33, "Label1", ""},
+    std::vector<ControlSpec> t(kLeftColumnAndCalculation.begin(), kLeftColumnAndCalculation.end());
 
-        {"Frame5", K::Panel, "", 16, 24, 209, 145, "Объект", "Объект сети"},
-        {"Label3", K::Label, "Frame5", 88, 16, 0, 0, "Этажей", ""},
-        {"zeptxt", K::ValueBox, "Frame5", 8, 32, 193, 23, "", "Колличество этажей", F::Echo},
-        {"zep", K::ScrollBar, "Frame5", 8, 56, 193, 17, "", "", F::Standard, true, {}, 1, 15},
-        {"Label5", K::Label, "Frame5", 48, 76, 0, 0, "Межэтажная высота", ""},
-        {"megtxt", K::ValueBox, "Frame5", 8, 91, 193, 26, "", "Межэтажная высота в метрах",
-         F::Echo},
-        {"meg", K::ScrollBar, "Frame5", 8, 120, 193, 17, "", "", F::Standard, true, {}, 1, 20},
-
-        {"Frame7", K::Panel, "", 16, 176, 209, 57, "Кабель", "Кабель сети"},
-        {"kabel", K::Combo, "Frame7", 8, 24, 105, 0, "", "Марка кабеля", F::Echo},
-        {"CommScope", K::Combo, "Frame7", 120, 24, 81, 0, "", "Тип кабеля", F::Echo},
-        {"Cavel", K::LockedCombo, "Frame7", 120, 24, 81, 0, "", "Тип кабеля", F::Echo},
-        {"Belden", K::Combo, "Frame7", 120, 24, 81, 0, "", "Тип кабеля", F::Echo},
-        {"Medialink", K::Combo, "Frame7", 120, 24, 81, 0, "", "Тип кабеля", F::Echo},
-
-        {"Frame6", K::Panel, "", 16, 240, 209, 89, "Усилитель", "Усилитель сети"},
-        {"Label2", K::Label, "Frame6", 8, 24, 0, 0, "Выходной уровень Дб/мкв", ""},
-        {"urovtxt", K::ValueBox, "Frame6", 8, 40, 193, 19, "", "Паспортный уровень усилителя",
-         F::Echo},
-        {"uroven", K::ScrollBar, "Frame6", 8, 64, 193, 17, "", "", F::Standard, true, {}, 90, 129},
-
-        {"Frame1", K::Panel, "", 16, 336, 209, 113, "Ответвители", "Ответвители сети"},
-        {"OTV", K::Combo, "Frame1", 8, 16, 193, 0, "", "Марка ответвителя", F::Echo},
-        {"Label4", K::Label, "Frame1", 48, 48, 0, 0, "абонентские отводы", ""},
-        // Each lamp frames its button by 4 pixels and lies behind it.
-        {"IND_1", K::Lamp, "Frame1", 12, 68, 41, 33, "", ""},
-        {"IND_2", K::Lamp, "Frame1", 60, 68, 41, 33, "", ""},
-        {"IND_3", K::Lamp, "Frame1", 108, 68, 41, 33, "", ""},
-        {"IND_4", K::Lamp, "Frame1", 156, 68, 41, 33, "", ""},
-        {"АО_1", K::Button, "Frame1", 16, 72, 33, 25, "О-1", "Ответвитель на 1 отвод"},
-        {"Command10", K::Button, "Frame1", 64, 72, 33, 25, "О-2", "Ответвитель на 2 отвода"},
-        {"Command11", K::Button, "Frame1", 112, 72, 33, 25, "О-3", "Ответвитель на 3 отвода"},
-        {"Command12", K::Button, "Frame1", 160, 72, 33, 25, "О-4", "Ответвитель на 4 отвода"},
-
-        {"Frame8", K::Panel, "", 240, 24, 161, 425, "Сеть", "Показания расчета сети по этажам"},
-        {"USTA", K::ValueBox, "Frame8", 8, 16, 145, 33, "",
-         "Рукомендуемый  выходной уровень усилителя", F::Usta},
-        // Behind the per-floor rows: seen where no row is shown and between the boxes.
-        {"PROZ",
-         K::ProgressBar,
-         "Frame8",
-         8,
-         56,
-         145,
-         361,
-         "",
-         "Процесс  расчета сети",
-         F::Standard,
-         true,
-         {},
-         0,
-         15},
-
-        {"Frame11", K::Panel, "", 416, 24, 225, 81, "Рассчитать", "Рассчитать сеть"},
-        {"ini_1", K::Lamp, "Frame11", 8, 24, 65, 13, "", "Индикатор включенного состояния"},
-        {"ini_001", K::Lamp, "Frame11", 80, 24, 65, 13, "", "Индикатор включенного состояния"},
-        {"OKRINI", K::Lamp, "Frame11", 152, 24, 65, 13, "", "Индикатор включенного состояния"},
-        {"T1", K::Button, "Frame11", 8, 48, 65, 25, "=1", "Точность расчета 1"},
-        {"T001", K::Button, "Frame11", 80, 48, 65, 25, "=0,01", "Точность расчета 0,01"},
-        {"OKRUG", K::Button, "Frame11", 152, 48, 65, 25, "Округлить",
-         "Округлить показания расчета"},
-
-        {"Frame2", K::Panel, "", 416, 112, 61, 129, "Каналов", "Каналов число"},
-        {"MAX_1", K::Button, "Frame2", 8, 24, 45, 29, "▲", "Увеличить канал", F::ArrowUp},
-        {"NOM_1", K::ValueBox, "Frame2", 8, 56, 45, 29, "",
-         "Колличество траслируемых через сеть каналов", F::Stepper},
-        {"MAX_0", K::Button, "Frame2", 8, 92, 45, 28, "▼", "Уменьшить канал", F::ArrowDown},
-
-        {"Frame4", K::Panel, "", 496, 112, 61, 129, "Уровень", "Уровень на абонентских отводах"},
-        {"UR_1", K::Button, "Frame4", 8, 24, 45, 29, "▲", "Увеличить уровень", F::ArrowUp},
-        {"URTXT", K::ValueBox, "Frame4", 8, 56, 45, 31, "", "Установленный интервал", F::Stepper},
-        {"UR_0", K::Button, "Frame4", 8, 92, 45, 28, "▼", "Уменьшить уровень", F::ArrowDown},
-
-        {"Frame3", K::Panel, "", 576, 112, 65, 129, "Разброс", "Отклонение от заданного"},
-        {"MIN_1", K::Button, "Frame3", 8, 24, 45, 27, "▲", "", F::ArrowUp},
-        {"MIN", K::ValueBox, "Frame3", 8, 56, 45, 31, "", "Разброс параметра", F::Stepper},
-        {"MIN_0", K::Button, "Frame3", 8, 92, 45, 28, "▼", "Уменьшить разброс", F::ArrowDown},
-
-        {"Command2", K::Button, "", 416, 248, 225, 33, "Спутниковая антенна", "", F::Standard,
-         kOff},
-        {"Command9", K::Button, "", 416, 288, 105, 57, "Видеодомофон", "", F::Standard, kOff},
-        {"ld", K::WrapButton, "", 528, 288, 113, 57, "Расчет сети Вывод данных", "Расчет сети",
-         F::StandardBold},
-        {"Command15", K::Button, "", 416, 352, 225, 37, "Комплексный расчет сети ", "", F::Standard,
-         kOff},
-
-        {"Frame10", K::Panel, "", 656, 24, 233, 81, "Условия", "Условия сети"},
-        {"KN_L", K::Lamp, "Frame10", 8, 24, 49, 13, "", ""},
-        {"KN_U", K::Lamp, "Frame10", 64, 24, 49, 13, "", ""},
-        {"TERIND", K::Lamp, "Frame10", 120, 24, 49, 13, "", ""},
-        {"Parain", K::Lamp, "Frame10", 176, 24, 49, 13, "", ""},
-        {"VHF_L", K::Button, "Frame10", 8, 48, 49, 25, "VHF", "Метровый диапазон"},
-        {"UHF", K::Button, "Frame10", 64, 48, 49, 25, "UHF", "Дециметровый диапазон"},
-        {"TERDEL", K::Button, "Frame10", 120, 48, 49, 25, "ТД", "Термирующий делитель"},
-        {"Para", K::Button, "Frame10", 176, 48, 49, 25, "⇄", "вкл/выкл. режима сдвига", F::Para},
-
-        {"Frame13", K::Panel, "", 656, 112, 233, 129, "Распределитель дома", "", F::Standard, kOff},
-    };
-
-    // The per-floor rows, floor 15 at the top; they lie over the progress bar.
-    for (int f = 15; f >= 1; --f) {
-        const int y = 64 + 24 * (15 - f);
-        t.push_back({n.et[f], K::ValueBox, "Frame8", 8, y, 41, 19, "", ""});
-        t.push_back({n.otvod[f], K::ValueBox, "Frame8", 64, y, 89, 19, "", n.floorTip[f]});
+    // The per-floor rows, the top floor first; they lie over the progress bar.
+    for (int f = kMaxFloors; f >= 1; --f) {
+        const int y = kTopRowY + kRowPitch * (kMaxFloors - f);
+        t.push_back({.name = ctlName(etBox(f)),
+                     .kind = K::ValueBox,
+                     .parent = "Frame8",
+                     .x = 8,
+                     .y = y,
+                     .w = 41,
+                     .h = 19,
+                     // The first floor's tap box has always shown this cursor.
+                     .cursor = f == 1 ? std::optional(Qt::SizeAllCursor) : std::nullopt});
+        t.push_back({.name = ctlName(otvodBox(f)),
+                     .kind = K::ValueBox,
+                     .parent = "Frame8",
+                     .x = 64,
+                     .y = y,
+                     .w = 89,
+                     .h = 19,
+                     .toolTip = n.floorTip[f]});
     }
 
-    // The inert house distributor: a row of buttons, a row of boxes under them.
-    constexpr std::array<std::string_view, 8> kDistCaptions{"1", "3", "2", "4", "5", "6", "7", "8"};
-    for (int i = 0; i < 8; ++i) {
-        t.push_back({n.distButton[i], K::Button, "Frame13", 8 + 27 * i, 16, 25, 17,
-                     kDistCaptions[i], "", F::Standard, kOff});
+    for (int i = 0; i < kDistributorInputs; ++i) {
+        t.push_back({.name = n.distButton[i],
+                     .kind = K::Button,
+                     .parent = "Frame13",
+                     .x = 8 + kDistributorPitch * i,
+                     .y = 16,
+                     .w = 25,
+                     .h = 17,
+                     .caption = kDistributorCaptions[i],
+                     .enabled = false});
     }
-    for (int i = 0; i < 8; ++i) {
-        t.push_back({n.distBox[i], K::Lamp, "Frame13", 8 + 27 * i, 32, 25, 13, "", "", F::Standard,
-                     i != 0, i == 0 ? colors::kLampOn : colors::kMenu});
+    for (int i = 0; i < kDistributorInputs; ++i) {
+        // The first input's box is lit.
+        t.push_back({.name = n.distBox[i],
+                     .kind = K::Lamp,
+                     .parent = "Frame13",
+                     .x = 8 + kDistributorPitch * i,
+                     .y = 32,
+                     .w = 25,
+                     .h = 13,
+                     .enabled = i != 0,
+                     .back = i == 0 ? colors::kLampOn : colors::kMenu});
     }
 
-    const std::vector<ControlSpec> rest = {
-        {"Option1", K::OptionButton, "Frame13", 160, 48, 68, 17, "Экран", "", F::Standard, kOff},
-        {"Option2", K::OptionButton, "Frame13", 160, 72, 68, 17, "Файл", "", F::Standard, kOff},
-        {"Option3", K::OptionButton, "Frame13", 160, 96, 68, 17, "Массив", "", F::Standard, kOff},
-        {"Command16", K::Button, "Frame13", 16, 96, 137, 25, "16-32 этажей", "", F::Standard, kOff},
-        // Over the panel "Распределитель дома", right above its "16-32 этажей".
-        {"Command1", K::Button, "", 672, 168, 137, 25, "1-15 этажей", "", F::Standard, kOff},
-
-        {"Textout", K::ReportBox, "", 656, 248, 233, 141, "", "Окно информационное",
-         F::StandardBold},
-
-        {"Command3", K::Button, "", 416, 416, 81, 25, "Очистка", "Програмный сброс расчета"},
-        {"Command6", K::Button, "", 504, 416, 81, 25, "Справка", "Помощь по расчету сети",
-         F::Standard, kOff},
-        {"Command5", K::Button, "", 592, 416, 81, 25, "Печать", "Печать результатов расчета сети",
-         F::Standard, kOff},
-        {"Command4", K::Button, "", 680, 416, 81, 25, "О программе", "Программный продукт"},
-        {"Command7", K::Button, "", 800, 416, 85, 25, "Выход", "выход из программы"},
-    };
-    t.insert(t.end(), rest.begin(), rest.end());
+    t.insert(t.end(), kDistributorRestAndCommands.begin(), kDistributorRestAndCommands.end());
     return t;
 }
 

@@ -1,11 +1,35 @@
 #pragma once
 
+#include <Qt>
 #include <optional>
 #include <string_view>
 #include <vector>
 
 #include "model/colors.h"
+#include "model/input_ranges.h"
 #include "ui/fonts.h"
+
+// The main window itself and its timer.
+struct WindowSpec {
+    std::string_view name{};
+    std::string_view title{};
+    int width = 0;  // the client area, pixels
+    int height = 0;
+    Color back = 0;
+    std::string_view timerName{};
+    int timerIntervalMs = 0;
+};
+
+inline constexpr WindowSpec kMainWindow{
+    .name = "Form1",
+    .title = "Кабельная сеть",
+    .width = 910,
+    .height = 460,
+    .back = colors::kActiveBorder,
+    .timerName = "Timer1",
+    // The recommended level blinks at this pace.
+    .timerIntervalMs = 700,
+};
 
 // What a control of the main window is built as.
 enum class Kind {
@@ -24,22 +48,27 @@ enum class Kind {
 };
 
 // One control. Positions are pixels from the top-left corner of the parent (the
-// window, or the panel named in parent); a width or height of 0 takes the
-// control's natural size. Controls named in Ctl take their start text, colours and
-// visibility from startState(); the others take caption and back colour from here.
-// The table's order is the stacking order: a later control lies over an earlier one.
+// window, or the panel named in parent, laid out before it); a width or height of 0
+// takes the control's natural size. Controls named in Ctl take their start text,
+// colours and visibility from startState(); the others take caption and back colour
+// from here. The table's order is the stacking order: a later control lies over an
+// earlier one.
 struct ControlSpec {
-    std::string_view name;
-    Kind kind;
-    std::string_view parent;
-    int x, y, w, h;
-    std::string_view caption;
-    std::string_view toolTip;
+    std::string_view name{};
+    Kind kind = Kind::Label;
+    std::string_view parent{};
+    int x = 0;
+    int y = 0;
+    int w = 0;
+    int h = 0;
+    std::string_view caption{};
+    std::string_view toolTip{};
     FontRole font = FontRole::Standard;
     bool enabled = true;
-    std::optional<Color> back = std::nullopt;
-    int minimum = 0;  // scroll bars
-    int maximum = 0;
+    std::optional<Color> back{};
+    std::optional<InputRange> range{};  // scroll bars and the progress bar
+    std::optional<Qt::CursorShape> cursor{};
+    int tabStop = 0;  // report box: pixels from one tab stop to the next
 };
 
 const std::vector<ControlSpec>& mainWindowLayout();

@@ -9,6 +9,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "ui/choice_combo_box.h"
 #include "ui/system_colors.h"
 
 namespace {
@@ -45,10 +46,27 @@ void QtToolkit::attach(Ctl c, QWidget* w) {
     s.report = qobject_cast<QPlainTextEdit*>(w);
     s.scroll = qobject_cast<QScrollBar*>(w);
     s.bar = qobject_cast<QProgressBar*>(w);
+    // Connected as the widget is built, before any handler of the choice: the index
+    // is up to date when one runs.
+    if (auto* list = qobject_cast<ChoiceComboBox*>(w)) {
+        QObject::connect(list, &ChoiceComboBox::chosen, list,
+                         [this, c](int index) { listIndex_[ctlIndex(c)] = index; });
+    }
+}
+
+const QtToolkit::Slot& QtToolkit::slot(Ctl c) const {
+    const Slot& s = slots_[ctlIndex(c)];
+    if (!s.widget) qFatal("kabset: control %s has no widget", ctlName(c).data());
+    return s;
+}
+
+void QtToolkit::requireEveryWidget() const {
+    for (int i = 0; i < kCtlCount; ++i)
+        slot(static_cast<Ctl>(i));
 }
 
 void QtToolkit::setText(Ctl c, std::string_view text) {
-    const Slot& s = slots_[ctlIndex(c)];
+    const Slot& s = slot(c);
     if (s.edit) {
         s.edit->setText(toWidgetText(text));
         // A text wider than its box shows from its start, as a number is read.
@@ -64,8 +82,7 @@ void QtToolkit::setText(Ctl c, std::string_view text) {
 }
 
 void QtToolkit::setBackColor(Ctl c, Color color) {
-    const Slot& s = slots_[ctlIndex(c)];
-    if (!s.widget) return;
+    const Slot& s = slot(c);
     const QColor q = toQColor(color);
     if (s.combo) {
         setRole(s.widget, {QPalette::Base, QPalette::Button, QPalette::Window}, q);
@@ -78,8 +95,7 @@ void QtToolkit::setBackColor(Ctl c, Color color) {
 }
 
 void QtToolkit::setTextColor(Ctl c, Color color) {
-    const Slot& s = slots_[ctlIndex(c)];
-    if (!s.widget) return;
+    const Slot& s = slot(c);
     const QColor q = toQColor(color);
     if (s.combo) {
         setRole(s.widget, {QPalette::Text, QPalette::ButtonText}, q);
@@ -91,19 +107,21 @@ void QtToolkit::setTextColor(Ctl c, Color color) {
 }
 
 void QtToolkit::setVisible(Ctl c, bool visible) {
-    if (QWidget* w = slots_[ctlIndex(c)].widget) w->setVisible(visible);
+    slot(c).widget->setVisible(visible);
 }
 
 void QtToolkit::setProgress(float value) {
-    QProgressBar* bar = slots_[ctlIndex(Ctl::PROZ)].bar;
-    if (!bar || !std::isfinite(value)) return;
+    QProgressBar* bar = slot(Ctl::PROZ).bar;
+    if (!bar) qFatal("kabset: control PROZ is no progress bar");
+    if (!std::isfinite(value)) return;
     const int v = static_cast<int>(std::lround(value));
     bar->setValue(std::clamp(v, bar->minimum(), bar->maximum()));
 }
 
 int QtToolkit::scrollValue(Ctl c) const {
-    const QScrollBar* s = slots_[ctlIndex(c)].scroll;
-    return s ? s->value() : 0;
+    const QScrollBar* s = slot(c).scroll;
+    if (!s) qFatal("kabset: control %s is no scroll bar", ctlName(c).data());
+    return s->value();
 }
 
 void QtToolkit::showMessage(std::string_view text) {
@@ -116,13 +134,12 @@ void QtToolkit::showMessage(std::string_view text) {
 
 void QtToolkit::paintNow() {
     // Only what a long calculation changes; nothing here takes input or runs events.
-    for (Ctl c : {Ctl::PROZ, Ctl::USTA, Ctl::Textout}) {
-        if (QWidget* w = widget(c)) w->repaint();
-    }
+    for (Ctl c : {Ctl::PROZ, Ctl::USTA, Ctl::Textout})
+        slot(c).widget->repaint();
     for (int n = 1; n <= kMaxFloors; ++n) {
         for (Ctl c : {etBox(n), otvodBox(n)}) {
-            QWidget* w = widget(c);
-            if (w && w->isVisible()) w->repaint();
+            QWidget* w = slot(c).widget;
+            if (w->isVisible()) w->repaint();
         }
     }
 }

@@ -19,13 +19,14 @@ class QtToolkit : public Toolkit {
     QtToolkit();
 
     // The widget that shows control c; the window registers each one as it builds it.
+    // From then on, a list remembers here the entry the user chose last.
     void attach(Ctl c, QWidget* w);
     QWidget* widget(Ctl c) const { return slots_[ctlIndex(c)].widget; }
+    // Stops the program, naming the control, unless every control has its widget.
+    void requireEveryWidget() const;
     // The window that message boxes belong to.
     void setWindow(QWidget* window) { window_ = window; }
 
-    // The user chose entry index of a combo box's list.
-    void setChosen(Ctl c, int index) { listIndex_[ctlIndex(c)] = index; }
     // Once the program is ending, message boxes are no longer shown.
     void setEnding(bool ending) { ending_ = ending; }
 
@@ -48,6 +49,10 @@ class QtToolkit : public Toolkit {
         QScrollBar* scroll = nullptr;
         QProgressBar* bar = nullptr;
     };
+
+    // Control c's slot; once the window is built every control has its widget, so a
+    // call for one without is a programming error and stops the program.
+    const Slot& slot(Ctl c) const;
 
     std::array<Slot, kCtlCount> slots_{};
     std::array<int, kCtlCount> listIndex_{};

@@ -6,6 +6,7 @@
 #include <QGroupBox>
 #include <QLabel>
 #include <QLineEdit>
+#include <QPlainTextEdit>
 #include <QProgressBar>
 #include <QPushButton>
 #include <QScrollBar>
@@ -38,6 +39,7 @@ class StartStateTest : public QObject {
     void stackingHidesWhatLiesBehind();
     void captionsFitAndCarryNoAccessKeys();
     void symbolButtonsAndFonts();
+    void reportBoxAndCursors();
 
   private:
     std::unique_ptr<Form1> form_;
@@ -282,6 +284,27 @@ void StartStateTest::symbolButtonsAndFonts() {
     QCOMPARE(f.control("Command6")->toolTip(), QStringLiteral("Помощь по расчету сети"));
     QCOMPARE(f.control("Frame2")->toolTip(), QStringLiteral("Каналов число"));
     QVERIFY(f.control("Frame13")->toolTip().isEmpty());
+}
+
+void StartStateTest::reportBoxAndCursors() {
+    Form1& f = *form_;
+    auto* report = find<QPlainTextEdit>(f, "Textout");
+    QVERIFY(report);
+    QCOMPARE(report->tabStopDistance(), 48.0);
+    QVERIFY(!report->tabChangesFocus());
+    QCOMPARE(report->horizontalScrollBarPolicy(), Qt::ScrollBarAlwaysOff);
+    QCOMPARE(report->verticalScrollBarPolicy(), Qt::ScrollBarAlwaysOff);
+    // Only the first floor's tap box shows the four-way arrow.
+    struct Shape {
+        const char* name;
+        Qt::CursorShape shape;
+    };
+    for (const Shape& c : {Shape{"et_1", Qt::SizeAllCursor}, Shape{"et_2", Qt::ArrowCursor},
+                           Shape{"et_15", Qt::ArrowCursor}, Shape{"OTVOD_1", Qt::ArrowCursor},
+                           Shape{"USTA", Qt::ArrowCursor}}) {
+        QVERIFY2(f.control(c.name), c.name);
+        QCOMPARE(f.control(c.name)->cursor().shape(), c.shape);
+    }
 }
 
 QTEST_MAIN(StartStateTest)
