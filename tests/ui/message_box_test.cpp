@@ -3,17 +3,10 @@
 #include <QPushButton>
 #include <QTest>
 
-#include "calc/messages.h"
 #include "ui/qt_toolkit.h"
 #include "ui_test_support.h"
 
 using namespace uitest;
-
-namespace {
-QString q(std::string_view s) {
-    return QString::fromUtf8(s.data(), s.size());
-}
-}  // namespace
 
 class MessageBoxTest : public QObject {
     Q_OBJECT
@@ -25,8 +18,7 @@ class MessageBoxTest : public QObject {
 
 void MessageBoxTest::firstRunShowsGuideThenFloorsMessage() {
     auto form = shownForm();
-    MessageWatcher boxes(
-        {q(msg::kGuide).replace(QStringLiteral("\r\n"), QStringLiteral("\n")), q(msg::kNoFloors)});
+    MessageWatcher boxes({asInBox(texts::kGuide), asInBox(texts::kNoFloors)});
     QVERIFY(click(*form, "ld"));
     UITEST_VERIFY_MESSAGES(boxes);
     // The refused run wrote nothing.
@@ -35,14 +27,14 @@ void MessageBoxTest::firstRunShowsGuideThenFloorsMessage() {
 
     // Once a parameter is entered, the guide no longer comes.
     QVERIFY(clickArrow(*form, "zep", 2));
-    boxes.expect(q(msg::kNoHeight));
+    boxes.expect(asInBox(texts::kNoHeight));
     QVERIFY(click(*form, "ld"));
     UITEST_VERIFY_MESSAGES(boxes);
 }
 
 void MessageBoxTest::windowTakesNoInputUnderABox() {
     auto form = shownForm();
-    MessageWatcher boxes({QStringLiteral("  Введите тип ответвителя   ")});
+    MessageWatcher boxes({kTapTypeNotice});
     int clicksTried = 0;
     boxes.whileShown([&](QMessageBox* box) {
         QCOMPARE(box->parentWidget(), form.get());
