@@ -438,6 +438,41 @@ INSTANTIATE_TEST_SUITE_P(
         CheckCase{"Band", [](NetworkParams& p) { p.diapazon = 255; }, texts::kNoBand}),
     [](const auto& info) { return std::string(info.param.name); });
 
+// Two neighbours in the order of the checks, both not entered: the earlier one's
+// message alone.
+INSTANTIATE_TEST_SUITE_P(Neighbours, Checks,
+                         ::testing::Values(CheckCase{"HeightBeforeCableBrand",
+                                                     [](NetworkParams& p) {
+                                                         p.vysota = 255;
+                                                         p.markaKab = 255;
+                                                     },
+                                                     texts::kNoHeight},
+                                           CheckCase{"CableTypeBeforeAmplifier",
+                                                     [](NetworkParams& p) {
+                                                         p.tipKab = 255;
+                                                         p.urovenUs = 90;
+                                                     },
+                                                     texts::kNoCableType},
+                                           CheckCase{"AmplifierBeforeTapBrand",
+                                                     [](NetworkParams& p) {
+                                                         p.urovenUs = 90;
+                                                         p.markaOtv = 255;
+                                                     },
+                                                     texts::kNoAmplifier},
+                                           CheckCase{"TapBrandBeforePrecision",
+                                                     [](NetworkParams& p) {
+                                                         p.markaOtv = 255;
+                                                         p.tochnost = 0;
+                                                     },
+                                                     texts::kNoTapBrand},
+                                           CheckCase{"PrecisionBeforeBand",
+                                                     [](NetworkParams& p) {
+                                                         p.tochnost = 0;
+                                                         p.diapazon = 255;
+                                                     },
+                                                     texts::kNoPrecision}),
+                         [](const auto& info) { return std::string(info.param.name); });
+
 TEST_F(Calculation, AmplifierAtNinetyOneAndEitherPrecisionPassTheChecks) {
     form.params.urovenUs = 91;
     form.params.kanaly = 2;
