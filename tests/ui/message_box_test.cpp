@@ -12,6 +12,7 @@ class MessageBoxTest : public QObject {
     Q_OBJECT
   private slots:
     void firstRunShowsGuideThenFloorsMessage();
+    void eachParameterEnteredBringsTheNextCheckMessage();
     void windowTakesNoInputUnderABox();
     void textBreaksLinesAtCrLf();
 };
@@ -29,6 +30,38 @@ void MessageBoxTest::firstRunShowsGuideThenFloorsMessage() {
     QVERIFY(clickArrow(*form, "zep", 2));
     boxes.expect(asInBox(texts::kNoHeight));
     QVERIFY(click(*form, "ld"));
+    UITEST_VERIFY_MESSAGES(boxes);
+}
+
+void MessageBoxTest::eachParameterEnteredBringsTheNextCheckMessage() {
+    auto form = shownForm();
+    MessageWatcher boxes;
+    // What is entered, the notice it brings, and the message of the next run.
+    struct Step {
+        FormEvent entered;
+        QString notice;
+        std::string_view refusal;
+    };
+    const Step steps[] = {
+        {{Ev::zep, 2}, {}, texts::kNoHeight},
+        {{Ev::meg, 2}, {}, texts::kNoCableBrand},
+        {{Ev::kabel, 2}, {}, texts::kNoCableType},  // "Commscop"
+        {{Ev::CommScope, 0}, {}, texts::kNoAmplifier},
+        {{Ev::uroven, 91}, {}, texts::kNoTapBrand},
+        {{Ev::OTV, 0}, kTapTypeNotice, texts::kNoPrecision},  // "LANS"
+        {{Ev::T1}, kRestartNotice, texts::kNoBand},
+        // Every check passes; with no outlet count the tap table is empty.
+        {{Ev::UHF}, kRestartNotice, texts::kTapBrandMissing},
+    };
+    for (const Step& s : steps) {
+        if (!s.notice.isEmpty()) boxes.expect(s.notice);
+        QVERIFY(sendToWindow(*form, s.entered));
+        boxes.expect(asInBox(s.refusal));
+        QVERIFY(click(*form, "ld"));
+        UITEST_VERIFY_MESSAGES(boxes);
+    }
+    boxes.expect(asInBox(texts::kRoundNotice));
+    QVERIFY(click(*form, "OKRUG"));
     UITEST_VERIFY_MESSAGES(boxes);
 }
 
