@@ -6,10 +6,10 @@
 #include <string>
 #include <vector>
 
-#include "calc/messages.h"
 #include "form_fixture.h"
 #include "model/colors.h"
 #include "model/tap_catalogue.h"
+#include "texts.h"
 
 namespace {
 
@@ -150,7 +150,7 @@ TEST_F(CalculationWrites, EmptyTapTableLowersToSeventyThenStops) {
     form.params.kanaly = 99;
     form.params.sdvig = 1;
     run();
-    ASSERT_EQ(tk.messages, std::vector<std::string>{std::string(msg::kTapBrandMissing)});
+    ASSERT_EQ(tk.messages, std::vector<std::string>{std::string(texts::kTapBrandMissing)});
     // 76.0660 at the pass start, then one step at a time down to the first level not above 70.
     ASSERT_EQ(tk.ustaTexts.size(), 8u);
     EXPECT_EQ(tk.ustaTexts.front().substr(0, 7), "76.0659");
@@ -242,7 +242,7 @@ TEST_F(Calculation, NothingFittingBelowTheTopFloorShowsTheSpreadMessageOverTheRe
     form.params.urovenUs = 94;
     tk.setProgress(7);
     run();
-    ASSERT_EQ(tk.messages, std::vector<std::string>{std::string(msg::kSpread)});
+    ASSERT_EQ(tk.messages, std::vector<std::string>{std::string(texts::kSpread)});
     const MemoryToolkit::State& under = tk.statesAtMessages[0];
     EXPECT_EQ(under[etBox(2)].text, "24");
     EXPECT_EQ(under[otvodBox(2)].text, "70");
@@ -263,7 +263,7 @@ TEST_F(Calculation, ShiftPassStoppedLowerDownLeavesThePreviousPassBelow) {
     form.taps = katalogOtv(kTapBrandRtm, 3);
     run();
     EXPECT_EQ(form.lastRun().passes, 3);
-    ASSERT_EQ(tk.messages, std::vector<std::string>{std::string(msg::kSpread)});
+    ASSERT_EQ(tk.messages, std::vector<std::string>{std::string(texts::kSpread)});
     const MemoryToolkit::State& under = tk.statesAtMessages[0];
     EXPECT_EQ(under[otvodBox(3)].text, "70.7577790675675");
     EXPECT_EQ(under[otvodBox(2)].text, "69.4085790675675");
@@ -370,11 +370,11 @@ TEST_F(Calculation, UntouchedParametersShowTheGuideThenTheFloorsMessage) {
     for (int click = 0; click < 2; ++click) {
         tk.messages.clear();
         run();
-        EXPECT_EQ(tk.messages, (std::vector<std::string>{std::string(msg::kGuide),
-                                                         std::string(msg::kNoFloors)}));
+        EXPECT_EQ(tk.messages, (std::vector<std::string>{std::string(texts::kGuide),
+                                                         std::string(texts::kNoFloors)}));
     }
     EXPECT_EQ(tk.state(), before);
-    EXPECT_EQ(std::count(msg::kGuide.begin(), msg::kGuide.end(), '\n'), 11);
+    EXPECT_EQ(std::count(texts::kGuide.begin(), texts::kGuide.end(), '\n'), 11);
 }
 
 // The first parameter not entered, in the order of the checks, and its message.
@@ -413,30 +413,65 @@ INSTANTIATE_TEST_SUITE_P(
                       p.etazhi = 0;
                       p.tochnost = 0;
                   },
-                  msg::kNoFloors},
+                  texts::kNoFloors},
         CheckCase{"Height",
                   [](NetworkParams& p) {
                       p.vysota = 255;
                       p.diapazon = 255;
                   },
-                  msg::kNoHeight},
+                  texts::kNoHeight},
         CheckCase{"CableBrand",
                   [](NetworkParams& p) {
                       p.markaKab = 255;
                       p.tipKab = 255;
                   },
-                  msg::kNoCableBrand},
-        CheckCase{"CableType", [](NetworkParams& p) { p.tipKab = 255; }, msg::kNoCableType},
-        CheckCase{"Amplifier", [](NetworkParams& p) { p.urovenUs = 90; }, msg::kNoAmplifier},
+                  texts::kNoCableBrand},
+        CheckCase{"CableType", [](NetworkParams& p) { p.tipKab = 255; }, texts::kNoCableType},
+        CheckCase{"Amplifier", [](NetworkParams& p) { p.urovenUs = 90; }, texts::kNoAmplifier},
         CheckCase{"TapBrand",
                   [](NetworkParams& p) {
                       p.markaOtv = 255;
                       p.diapazon = 255;
                   },
-                  msg::kNoTapBrand},
-        CheckCase{"Precision", [](NetworkParams& p) { p.tochnost = 0; }, msg::kNoPrecision},
-        CheckCase{"Band", [](NetworkParams& p) { p.diapazon = 255; }, msg::kNoBand}),
+                  texts::kNoTapBrand},
+        CheckCase{"Precision", [](NetworkParams& p) { p.tochnost = 0; }, texts::kNoPrecision},
+        CheckCase{"Band", [](NetworkParams& p) { p.diapazon = 255; }, texts::kNoBand}),
     [](const auto& info) { return std::string(info.param.name); });
+
+// Two neighbours in the order of the checks, both not entered: the earlier one's
+// message alone.
+INSTANTIATE_TEST_SUITE_P(Neighbours, Checks,
+                         ::testing::Values(CheckCase{"HeightBeforeCableBrand",
+                                                     [](NetworkParams& p) {
+                                                         p.vysota = 255;
+                                                         p.markaKab = 255;
+                                                     },
+                                                     texts::kNoHeight},
+                                           CheckCase{"CableTypeBeforeAmplifier",
+                                                     [](NetworkParams& p) {
+                                                         p.tipKab = 255;
+                                                         p.urovenUs = 90;
+                                                     },
+                                                     texts::kNoCableType},
+                                           CheckCase{"AmplifierBeforeTapBrand",
+                                                     [](NetworkParams& p) {
+                                                         p.urovenUs = 90;
+                                                         p.markaOtv = 255;
+                                                     },
+                                                     texts::kNoAmplifier},
+                                           CheckCase{"TapBrandBeforePrecision",
+                                                     [](NetworkParams& p) {
+                                                         p.markaOtv = 255;
+                                                         p.tochnost = 0;
+                                                     },
+                                                     texts::kNoTapBrand},
+                                           CheckCase{"PrecisionBeforeBand",
+                                                     [](NetworkParams& p) {
+                                                         p.tochnost = 0;
+                                                         p.diapazon = 255;
+                                                     },
+                                                     texts::kNoPrecision}),
+                         [](const auto& info) { return std::string(info.param.name); });
 
 TEST_F(Calculation, AmplifierAtNinetyOneAndEitherPrecisionPassTheChecks) {
     form.params.urovenUs = 91;
@@ -454,19 +489,19 @@ TEST_F(Calculation, AmplifierAtNinetyOneAndEitherPrecisionPassTheChecks) {
 TEST_F(Calculation, TapBrandWithoutOutletCountPassesTheChecksAndStopsInTheSelection) {
     form.taps = TapTable{};
     run();
-    EXPECT_EQ(tk.messages, std::vector<std::string>{std::string(msg::kTapBrandMissing)});
+    EXPECT_EQ(tk.messages, std::vector<std::string>{std::string(texts::kTapBrandMissing)});
 }
 
 TEST_F(Calculation, GuideReturnsWhenEveryFieldIsBackAtItsMarker) {
     loadStartValues(form.params);
     form.params.urovenUs = 95;
     run();
-    EXPECT_EQ(tk.messages, std::vector<std::string>{std::string(msg::kNoFloors)});
+    EXPECT_EQ(tk.messages, std::vector<std::string>{std::string(texts::kNoFloors)});
     form.params.urovenUs = 90;
     tk.messages.clear();
     run();
     EXPECT_EQ(tk.messages.size(), 2u);
-    EXPECT_EQ(tk.messages[0], msg::kGuide);
+    EXPECT_EQ(tk.messages[0], texts::kGuide);
 }
 
 }  // namespace

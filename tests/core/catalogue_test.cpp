@@ -1,11 +1,11 @@
 // The cable and tap catalogues, and the handlers that choose from them.
 #include <gtest/gtest.h>
 
-#include "calc/messages.h"
 #include "form_fixture.h"
 #include "model/cable_catalogue.h"
 #include "model/colors.h"
 #include "model/tap_catalogue.h"
+#include "texts.h"
 
 namespace {
 
@@ -85,7 +85,7 @@ TEST_P(CableWithoutData, ShowsItsListAndStopsTheNextCalculationAtTheBrand) {
         EXPECT_EQ(shown(c), c == GetParam().list);
     }
     form.send(Ev::ld);
-    EXPECT_EQ(tk.messages, std::vector<std::string>{std::string(msg::kNoCableBrand)});
+    EXPECT_EQ(tk.messages, std::vector<std::string>{std::string(texts::kNoCableBrand)});
 
     choose(Ctl::kabel, kBrandCommscop);
     EXPECT_EQ(form.params.markaKab, 2);
@@ -181,7 +181,7 @@ INSTANTIATE_TEST_SUITE_P(
 
 // ---- Tap choice -----------------------------------------------------------------
 
-const std::string kChooseType = "  Введите тип ответвителя   ";
+const std::string kChooseType(texts::kTapTypeNotice);
 
 class TapChoice : public ::testing::Test, public FormFixture {
   protected:

@@ -10,12 +10,12 @@
 #include <variant>
 #include <vector>
 
-#include "calc/messages.h"
 #include "handlers/main_form.h"
 #include "memory_toolkit.h"
 #include "model/cable_catalogue.h"
 #include "model/number_text.h"
 #include "model/tap_catalogue.h"
+#include "texts.h"
 #include "worked_cases.h"
 
 namespace {
@@ -73,7 +73,7 @@ TEST(DeferredDisplay, SpreadStopShowsTheLastRedrawUnderTheMessage) {
     const Session deferred(cases::kSpreadStop, Mode::Deferred);
 
     ASSERT_FALSE(immediate.tk.messages.empty());
-    EXPECT_EQ(immediate.tk.messages.back(), msg::kSpread);
+    EXPECT_EQ(immediate.tk.messages.back(), texts::kSpread);
     EXPECT_EQ(immediate.form.lastRun().passes, 5);
     // Floors 8 to 6 done in the last pass; floor 5 found no tap.
     EXPECT_EQ(immediate.tk.statesAtMessages.back().progress, 5);

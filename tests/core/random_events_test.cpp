@@ -23,6 +23,7 @@
 #include "model/colors.h"
 #include "model/number_text.h"
 #include "random_form_events.h"
+#include "texts.h"
 
 namespace {
 
@@ -104,7 +105,7 @@ class SequenceRun {
                                       messages, heavy);
         } else {
             for (const std::string& m : messages)
-                if (m == msg::kSpread || m == msg::kTapBrandMissing || m == msg::kNoFloors)
+                if (m == texts::kSpread || m == texts::kTapBrandMissing || m == texts::kNoFloors)
                     fault += "a calculation message outside a calculation; ";
             if (e.ev == Ev::OTV) {
                 if (form_.floors != FloorTable{}) fault += "a tap brand left the floors; ";
@@ -139,7 +140,7 @@ class SequenceRun {
         if (!refusal.empty()) {
             ++cov_.refused;
             std::vector<std::string> expected;
-            if (nothingEntered(before)) expected.emplace_back(msg::kGuide);
+            if (nothingEntered(before)) expected.emplace_back(texts::kGuide);
             expected.emplace_back(refusal);
             if (messages != expected) fault += "refused with other messages than its check's; ";
             if (s != RunStats{}) fault += "a refused calculation did some work; ";
@@ -161,7 +162,7 @@ class SequenceRun {
         if (messages.size() > 1) fault += "more than one message in a run; ";
         if (!messages.empty()) {
             end = messages.back();
-            if (end != msg::kSpread && end != msg::kTapBrandMissing)
+            if (end != texts::kSpread && end != texts::kTapBrandMissing)
                 fault += "a run past the checks showed \"" + messages.back() + "\"; ";
         }
         fault += boundsFault(p, form_.taps, s);
@@ -173,8 +174,8 @@ class SequenceRun {
             ++cov_.heavy;
             gen_.chargeHeavy(s.scans);
         }
-        if (end == msg::kSpread) ++cov_.spreadStops;
-        if (end == msg::kTapBrandMissing) ++cov_.topFloorStops;
+        if (end == texts::kSpread) ++cov_.spreadStops;
+        if (end == texts::kTapBrandMissing) ++cov_.topFloorStops;
         cov_.maxPasses = std::max(cov_.maxPasses, s.passes);
         return fault;
     }

@@ -3,15 +3,15 @@
 
 #include "form_fixture.h"
 #include "model/colors.h"
+#include "texts.h"
 
 namespace {
 
 using colors::kLampOff;
 using colors::kLampOn;
 
-const std::string kRestart = "  Для корректного выполнения перезапустите расчет  ";
-const std::string kRound =
-    "   Для выполнения функции ''Округлить показания'' повторите расчет сети   ";
+const std::string kRestart(texts::kRestartNotice);
+const std::string kRound(texts::kRoundNotice);
 
 class Switches : public ::testing::Test, public FormFixture {};
 

@@ -10,11 +10,11 @@
 #include <string_view>
 #include <vector>
 
-#include "calc/messages.h"
 #include "calc/raschet.h"
 #include "model/cable_catalogue.h"
 #include "model/network_params.h"
 #include "model/tap_catalogue.h"
+#include "texts.h"
 
 namespace invariants {
 
@@ -109,14 +109,14 @@ inline double smallestEligibleTap(const TapTable& t, int terDel) {
 
 // The message of the first check that refuses the parameters, empty when all pass.
 inline std::string_view expectedRefusal(const NetworkParams& p) {
-    if (p.etazhi == kNotEnteredEtazhi) return msg::kNoFloors;
-    if (p.vysota == kNotEnteredVysota) return msg::kNoHeight;
-    if (p.markaKab == kNotEnteredMarkaKab) return msg::kNoCableBrand;
-    if (p.tipKab == kNotEnteredTipKab) return msg::kNoCableType;
-    if (p.urovenUs == kNotEnteredUrovenUs) return msg::kNoAmplifier;
-    if (p.markaOtv == kNotEnteredMarkaOtv) return msg::kNoTapBrand;
-    if (p.tochnost == kNotEnteredTochnost) return msg::kNoPrecision;
-    if (p.diapazon == kNotEnteredDiapazon) return msg::kNoBand;
+    if (p.etazhi == kNotEnteredEtazhi) return texts::kNoFloors;
+    if (p.vysota == kNotEnteredVysota) return texts::kNoHeight;
+    if (p.markaKab == kNotEnteredMarkaKab) return texts::kNoCableBrand;
+    if (p.tipKab == kNotEnteredTipKab) return texts::kNoCableType;
+    if (p.urovenUs == kNotEnteredUrovenUs) return texts::kNoAmplifier;
+    if (p.markaOtv == kNotEnteredMarkaOtv) return texts::kNoTapBrand;
+    if (p.tochnost == kNotEnteredTochnost) return texts::kNoPrecision;
+    if (p.diapazon == kNotEnteredDiapazon) return texts::kNoBand;
     return {};
 }
 
@@ -221,9 +221,9 @@ inline std::string floorsAfterRunFault(const NetworkParams& p, const TapTable& t
     const bool complete = lowestResult == 1;
     if (s.passes > 1 && !complete) fault += "a later pass left floors without results; ";
     if (endMessage.empty() && !complete) fault += "a run without a message left floors empty; ";
-    if (endMessage == msg::kSpread && lowestResult > p.etazhi)
+    if (endMessage == texts::kSpread && lowestResult > p.etazhi)
         fault += "the spread message with no floor done; ";
-    if (endMessage == msg::kTapBrandMissing && s.passes == 1 && lowestResult <= p.etazhi)
+    if (endMessage == texts::kTapBrandMissing && s.passes == 1 && lowestResult <= p.etazhi)
         fault += "the top floor failed in the first pass but has a result; ";
     if (endMessage.empty() && p.sdvig != 0 && f[1].otv != smallestEligibleTap(taps, p.terDel)) {
         fault += "shift mode ended with floor 1 off the smallest tap; ";

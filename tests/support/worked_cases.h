@@ -35,6 +35,10 @@ inline constexpr Network kW1{15, 1, 129, 2, 60, 20, 1, 1, true, true, true};
 inline constexpr Network kFiveFloors{5, 6, 100, 6, 70, 10, 0, 2, false, false, false};
 // Shift mode whose fifth pass stops at floor 5 with the spread message.
 inline constexpr Network kSpreadStop{8, 10, 107, 2, 70, 10, 1, 3, false, false, true};
+// 15 floors of 5 m, amplifier 91, 2 channels, target 60, spread 20, "LANS" "О-1", UHF,
+// precision 1, whole numbers: floor 1 gets exactly 50, the lowest level not yet low.
+inline constexpr Network kFiftyAtFloorOne{
+    15, 10, 91, 2, 60, 20, 0, 1, false, false, false, /*uhf=*/true, /*wholeNumbers=*/true};
 
 // What W1 does and how it ends.
 inline constexpr RunStats kW1Stats{4240, 34164377, 3646350, 63601};

@@ -3,30 +3,23 @@
 #include <QPushButton>
 #include <QTest>
 
-#include "calc/messages.h"
 #include "ui/qt_toolkit.h"
 #include "ui_test_support.h"
 
 using namespace uitest;
 
-namespace {
-QString q(std::string_view s) {
-    return QString::fromUtf8(s.data(), s.size());
-}
-}  // namespace
-
 class MessageBoxTest : public QObject {
     Q_OBJECT
   private slots:
     void firstRunShowsGuideThenFloorsMessage();
+    void eachParameterEnteredBringsTheNextCheckMessage();
     void windowTakesNoInputUnderABox();
     void textBreaksLinesAtCrLf();
 };
 
 void MessageBoxTest::firstRunShowsGuideThenFloorsMessage() {
     auto form = shownForm();
-    MessageWatcher boxes(
-        {q(msg::kGuide).replace(QStringLiteral("\r\n"), QStringLiteral("\n")), q(msg::kNoFloors)});
+    MessageWatcher boxes({asInBox(texts::kGuide), asInBox(texts::kNoFloors)});
     QVERIFY(click(*form, "ld"));
     UITEST_VERIFY_MESSAGES(boxes);
     // The refused run wrote nothing.
@@ -35,14 +28,46 @@ void MessageBoxTest::firstRunShowsGuideThenFloorsMessage() {
 
     // Once a parameter is entered, the guide no longer comes.
     QVERIFY(clickArrow(*form, "zep", 2));
-    boxes.expect(q(msg::kNoHeight));
+    boxes.expect(asInBox(texts::kNoHeight));
     QVERIFY(click(*form, "ld"));
+    UITEST_VERIFY_MESSAGES(boxes);
+}
+
+void MessageBoxTest::eachParameterEnteredBringsTheNextCheckMessage() {
+    auto form = shownForm();
+    MessageWatcher boxes;
+    // What is entered, the notice it brings, and the message of the next run.
+    struct Step {
+        FormEvent entered;
+        QString notice;
+        std::string_view refusal;
+    };
+    const Step steps[] = {
+        {{Ev::zep, 2}, {}, texts::kNoHeight},
+        {{Ev::meg, 2}, {}, texts::kNoCableBrand},
+        {{Ev::kabel, 2}, {}, texts::kNoCableType},  // "Commscop"
+        {{Ev::CommScope, 0}, {}, texts::kNoAmplifier},
+        {{Ev::uroven, 91}, {}, texts::kNoTapBrand},
+        {{Ev::OTV, 0}, kTapTypeNotice, texts::kNoPrecision},  // "LANS"
+        {{Ev::T1}, kRestartNotice, texts::kNoBand},
+        // Every check passes; with no outlet count the tap table is empty.
+        {{Ev::UHF}, kRestartNotice, texts::kTapBrandMissing},
+    };
+    for (const Step& s : steps) {
+        if (!s.notice.isEmpty()) boxes.expect(s.notice);
+        QVERIFY(sendToWindow(*form, s.entered));
+        boxes.expect(asInBox(s.refusal));
+        QVERIFY(click(*form, "ld"));
+        UITEST_VERIFY_MESSAGES(boxes);
+    }
+    boxes.expect(asInBox(texts::kRoundNotice));
+    QVERIFY(click(*form, "OKRUG"));
     UITEST_VERIFY_MESSAGES(boxes);
 }
 
 void MessageBoxTest::windowTakesNoInputUnderABox() {
     auto form = shownForm();
-    MessageWatcher boxes({QStringLiteral("  Введите тип ответвителя   ")});
+    MessageWatcher boxes({kTapTypeNotice});
     int clicksTried = 0;
     boxes.whileShown([&](QMessageBox* box) {
         QCOMPARE(box->parentWidget(), form.get());

@@ -68,9 +68,7 @@ void ResultsPanelTest::clearAfterAStoppedRunKeepsTheProgress() {
     // A spread of 1 dB: below the top floor no tap fits, and the run stops there.
     for (int i = 0; i < 9; ++i)
         QVERIFY(click(f, "MIN_0"));
-    boxes.expect(
-        QStringLiteral("Увеличте диапазон разброса сети\n"
-                       "или установите точность измерения и перезапустите расчет   "));
+    boxes.expect(asInBox(texts::kSpread));
     QVERIFY(click(f, "ld"));
     UITEST_VERIFY_MESSAGES(boxes);
     const int progress = find<QProgressBar>(f, "PROZ")->value();

@@ -1,5 +1,5 @@
 // The main window as it opens: its frame, every handled control in its start state,
-// the layout's stacking, and captions that fit.
+// the words of every control, the layout's stacking, and captions that fit.
 #include <QAbstractButton>
 #include <QApplication>
 #include <QComboBox>
@@ -9,18 +9,161 @@
 #include <QPlainTextEdit>
 #include <QProgressBar>
 #include <QPushButton>
+#include <QRadioButton>
 #include <QScrollBar>
 #include <QTest>
 #include <QTimer>
+#include <algorithm>
+#include <utility>
 
 #include "model/colors.h"
 #include "model/start_state.h"
 #include "ui/choice_combo_box.h"
 #include "ui/layout_table.h"
+#include "ui/produkt.h"
 #include "ui/system_colors.h"
 #include "ui_test_support.h"
 
 using namespace uitest;
+
+namespace {
+
+// The words of the main window by control name: its caption or start text, and its
+// tooltip, empty where it has none. The arrow buttons and the shift-mode button draw
+// their own symbols, so only their tooltips are here (kSymbol).
+struct Words {
+    const char* name;
+    const char* text;
+    const char* tip;
+};
+constexpr const char* kSymbol = nullptr;
+
+const Words kWords[] = {
+    {"Frame5", "Объект", "Объект сети"},
+    {"Label3", "Этажей", ""},
+    {"zeptxt", "Каблированных этажей-?", "Колличество этажей"},
+    {"zep", "", ""},
+    {"Label5", "Межэтажная высота", ""},
+    {"megtxt", "Межэтажная высота-?", "Межэтажная высота в метрах"},
+    {"meg", "", ""},
+
+    {"Frame7", "Кабель", "Кабель сети"},
+    {"kabel", "Кабель", "Марка кабеля"},
+    {"CommScope", "Тип", "Тип кабеля"},
+    {"Cavel", "Тип", "Тип кабеля"},
+    {"Belden", "Тип", "Тип кабеля"},
+    {"Medialink", "Тип", "Тип кабеля"},
+
+    {"Frame6", "Усилитель", "Усилитель сети"},
+    {"Label2", "Выходной уровень Дб/мкв", ""},
+    {"urovtxt", "Выходной уровень Дб/мкв", "Паспортный уровень усилителя"},
+    {"uroven", "", ""},
+
+    {"Frame1", "Ответвители", "Ответвители сети"},
+    {"OTV", "Марка ответвителя", "Марка ответвителя"},
+    {"Label4", "абонентские отводы", ""},
+    {"АО_1", "О-1", "Ответвитель на 1 отвод"},
+    {"Command10", "О-2", "Ответвитель на 2 отвода"},
+    {"Command11", "О-3", "Ответвитель на 3 отвода"},
+    {"Command12", "О-4", "Ответвитель на 4 отвода"},
+    {"IND_1", "", ""},
+    {"IND_2", "", ""},
+    {"IND_3", "", ""},
+    {"IND_4", "", ""},
+
+    {"Frame11", "Рассчитать", "Рассчитать сеть"},
+    {"T1", "=1", "Точность расчета 1"},
+    {"T001", "=0,01", "Точность расчета 0,01"},
+    {"OKRUG", "Округлить", "Округлить показания расчета"},
+    {"ini_1", "", "Индикатор включенного состояния"},
+    {"ini_001", "", "Индикатор включенного состояния"},
+    {"OKRINI", "", "Индикатор включенного состояния"},
+
+    {"Frame10", "Условия", "Условия сети"},
+    {"VHF_L", "VHF", "Метровый диапазон"},
+    {"UHF", "UHF", "Дециметровый диапазон"},
+    {"TERDEL", "ТД", "Термирующий делитель"},
+    {"Para", kSymbol, "вкл/выкл. режима сдвига"},
+    {"KN_L", "", ""},
+    {"KN_U", "", ""},
+    {"TERIND", "", ""},
+    {"Parain", "", ""},
+
+    {"Frame2", "Каналов", "Каналов число"},
+    {"MAX_1", kSymbol, "Увеличить канал"},
+    {"NOM_1", "6", "Колличество траслируемых через сеть каналов"},
+    {"MAX_0", kSymbol, "Уменьшить канал"},
+    {"Frame4", "Уровень", "Уровень на абонентских отводах"},
+    {"UR_1", kSymbol, "Увеличить уровень"},
+    {"URTXT", "70", "Установленный интервал"},
+    {"UR_0", kSymbol, "Уменьшить уровень"},
+    {"Frame3", "Разброс", "Отклонение от заданного"},
+    {"MIN_1", kSymbol, ""},
+    {"MIN", "10", "Разброс параметра"},
+    {"MIN_0", kSymbol, "Уменьшить разброс"},
+
+    {"Frame8", "Сеть", "Показания расчета сети по этажам"},
+    {"USTA", "--------", "Рукомендуемый  выходной уровень усилителя"},
+    {"PROZ", "", "Процесс  расчета сети"},
+
+    {"ld", "Расчет сети Вывод данных", "Расчет сети"},
+    {"Textout", "", "Окно информационное"},
+    {"Command3", "Очистка", "Програмный сброс расчета"},
+    {"Command4", "О программе", "Программный продукт"},
+    {"Command7", "Выход", "выход из программы"},
+
+    {"Command2", "Спутниковая антенна", ""},
+    {"Command9", "Видеодомофон", ""},
+    {"Command15", "Комплексный расчет сети ", ""},
+    {"Command6", "Справка", "Помощь по расчету сети"},
+    {"Command5", "Печать", "Печать результатов расчета сети"},
+    {"Command1", "1-15 этажей", ""},
+    {"Frame13", "Распределитель дома", ""},
+    {"Label1", "Label1", ""},
+};
+
+// The entries of each list, in order.
+struct List {
+    const char* name;
+    QStringList entries;
+};
+
+const List kLists[] = {
+    {"kabel", {"Belden", "Cavel ", "Commscop", "MediaLinr"}},
+    {"CommScope", {"F5967BV", "F5995BV", "F59TSV", "F59SSV", "F660BV", "F690BV", "F6TSV", "F6SSV"}},
+    {"Cavel",
+     {"SAT 50M, MN", "SAT 501", "SAT 602", "SAT 703B, N", "SAT 752F", "SAT 703-2G", "SAT 501ZH",
+      "SAT 703ZH", "SAT 501 AWG", "SAT 602 DF2"}},
+    {"Belden", {"нет"}},
+    {"Medialink", {"M5967BV", "M5995BV", "M660BV", "M690BV", "M6TSV", "M6SSV"}},
+    {"OTV", {"LANS", "RTM", "TRANSMEDIA", "ELPA", "TELESTE", "МАКРОТЕЛ", "FLOMATIK", "JEBSEE'"}},
+};
+
+// What a control shows as its words: a panel's caption, a label's or a button's
+// text, a box's or a list's text.
+QString wordsOf(const QWidget* w) {
+    if (auto* g = qobject_cast<const QGroupBox*>(w)) return g->title();
+    if (auto* l = qobject_cast<const QLabel*>(w)) return l->text();
+    if (auto* b = qobject_cast<const QAbstractButton*>(w)) return b->text();
+    if (auto* e = qobject_cast<const QLineEdit*>(w)) return e->text();
+    if (auto* c = qobject_cast<const QComboBox*>(w)) return c->currentText();
+    if (auto* r = qobject_cast<const QPlainTextEdit*>(w)) return r->toPlainText();
+    return {};
+}
+
+// The texts of the children of that kind, from the top-left one, row by row.
+template <class W>
+QStringList textsInReadingOrder(QWidget* parent) {
+    QList<W*> children = parent->findChildren<W*>(Qt::FindDirectChildrenOnly);
+    std::sort(children.begin(), children.end(),
+              [](W* a, W* b) { return std::pair(a->y(), a->x()) < std::pair(b->y(), b->x()); });
+    QStringList texts;
+    for (W* w : children)
+        texts << w->text();
+    return texts;
+}
+
+}  // namespace
 
 class StartStateTest : public QObject {
     Q_OBJECT
@@ -30,6 +173,7 @@ class StartStateTest : public QObject {
 
     void windowFrame();
     void everyHandledControlStartsAsLaidOut();
+    void everyCaptionStartTextAndTooltip();
     void resultsPanelIsEmpty();
     void scrollBarsAndTimer();
     void coloursThatMustStayApart();
@@ -89,6 +233,47 @@ void StartStateTest::everyHandledControlStartsAsLaidOut() {
         QCOMPARE(f.toolkit().listIndex(c), -1);
     QVERIFY(find<ChoiceComboBox>(f, "Cavel")->isLocked());
     QVERIFY(!find<ChoiceComboBox>(f, "CommScope")->isLocked());
+}
+
+void StartStateTest::everyCaptionStartTextAndTooltip() {
+    Form1& f = *form_;
+    for (const Words& w : kWords) {
+        const QString name = QString::fromUtf8(w.name);
+        QWidget* c = f.control(name);
+        QVERIFY2(c, w.name);
+        if (w.text != kSymbol) QCOMPARE(wordsOf(c), QString::fromUtf8(w.text));
+        QCOMPARE(c->toolTip(), QString::fromUtf8(w.tip));
+    }
+    for (int n = 1; n <= 15; ++n) {
+        for (Ctl box : {etBox(n), otvodBox(n)}) {
+            QCOMPARE(wordsOf(f.toolkit().widget(box)), QString());
+        }
+        QCOMPARE(f.toolkit().widget(etBox(n))->toolTip(), QString());
+        QCOMPARE(f.toolkit().widget(otvodBox(n))->toolTip(), QStringLiteral("%1-этаж").arg(n));
+    }
+    for (const List& l : kLists) {
+        auto* combo = find<QComboBox>(f, QString::fromUtf8(l.name));
+        QVERIFY2(combo, l.name);
+        QStringList entries;
+        for (int i = 0; i < combo->count(); ++i)
+            entries << combo->itemText(i);
+        QCOMPARE(entries, l.entries);
+    }
+    // The house distributor's controls, which nothing names.
+    QWidget* distributor = f.control("Frame13");
+    QCOMPARE(textsInReadingOrder<QPushButton>(distributor),
+             (QStringList{"1", "3", "2", "4", "5", "6", "7", "8", "16-32 этажей"}));
+    QCOMPARE(textsInReadingOrder<QRadioButton>(distributor),
+             (QStringList{"Экран", "Файл", "Массив"}));
+
+    // The About window: its caption and its button.
+    QVERIFY(click(f, "Command4"));
+    Produkt* about = f.about();
+    QVERIFY(about);
+    QCOMPARE(about->windowTitle(), QStringLiteral("Расчет сети"));
+    auto* back = about->findChild<QPushButton*>("Command1");
+    QVERIFY(back);
+    QCOMPARE(back->text(), QStringLiteral("Возврат"));
 }
 
 void StartStateTest::resultsPanelIsEmpty() {
@@ -187,7 +372,6 @@ void StartStateTest::perFloorRowsAndLampsSitWhereLaidOut() {
         const int y = 64 + 24 * (15 - n);
         QCOMPARE(f.toolkit().widget(etBox(n))->geometry(), QRect(8, y, 41, 19));
         QCOMPARE(f.toolkit().widget(otvodBox(n))->geometry(), QRect(64, y, 89, 19));
-        QCOMPARE(f.toolkit().widget(otvodBox(n))->toolTip(), QStringLiteral("%1-этаж").arg(n));
     }
     const char* buttons[] = {"АО_1", "Command10", "Command11", "Command12"};
     for (int k = 1; k <= 4; ++k) {

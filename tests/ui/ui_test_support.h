@@ -73,6 +73,10 @@ bool enterFiveFloorExample(Form1& form, MessageWatcher& boxes);
 inline QString qs(std::string_view s) {
     return QString::fromUtf8(s.data(), static_cast<qsizetype>(s.size()));
 }
+// A message as its box shows it: each CR LF is a line break.
+inline QString asInBox(std::string_view s) {
+    return qs(s).replace(QStringLiteral("\r\n"), QStringLiteral("\n"));
+}
 inline const QString kRestartNotice = qs(texts::kRestartNotice);
 inline const QString kTapTypeNotice = qs(texts::kTapTypeNotice);
 
