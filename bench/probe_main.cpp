@@ -2,6 +2,8 @@
 //   kabset_probe first-frame [runs]   time from process start to the first frame of
 //                                     the main window, each run a fresh process
 //   kabset_probe w1                   starts, enters W1, runs it, reports peak memory
+//   kabset_probe about-cycles [N]     resident memory over N visits to the About window,
+//                                     closed by its close box and by "Возврат"
 // The window starts as the program's main() starts it.
 #include <sys/resource.h>
 #include <sys/wait.h>
@@ -18,6 +20,7 @@
 #include <ctime>
 #include <vector>
 
+#include "about_cycles.h"
 #include "handlers/main_form.h"
 #include "model/number_text.h"
 #include "ui/form1.h"
@@ -136,6 +139,13 @@ int main(int argc, char** argv) {
         int qargc = 1;
         return runW1(qargc, argv);
     }
-    std::fputs("usage: kabset_probe first-frame [runs] | w1\n", stderr);
+    if (std::strcmp(mode, "child-about-cycles") == 0 && argc > 3) {
+        int qargc = 1;
+        return aboutCyclesChild(qargc, argv, argv[2], std::max(100, std::atoi(argv[3])));
+    }
+    if (std::strcmp(mode, "about-cycles") == 0) {
+        return aboutCycles(argv, argc > 2 ? std::max(100, std::atoi(argv[2])) : 10000);
+    }
+    std::fputs("usage: kabset_probe first-frame [runs] | w1 | about-cycles [N]\n", stderr);
     return 2;
 }
