@@ -43,9 +43,7 @@ Produkt::Produkt(QWidget* mainWindow)
     setObjectName(QStringLiteral("Produkt"));
     setWindowTitle(QStringLiteral("Расчет сети"));
     // An icon of its own that shows nothing, so that it does not take the main window's.
-    QPixmap none(16, 16);
-    none.fill(Qt::transparent);
-    setWindowIcon(QIcon(none));
+    setWindowIcon(blankWindowIcon());
     setFont(fontFor(FontRole::Standard));
     setFixedSize(490, 199);
 

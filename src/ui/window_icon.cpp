@@ -1,18 +1,50 @@
 #include "ui/window_icon.h"
 
+#include <QCoreApplication>
 #include <QPainter>
 
 #include "ui/icon_art.h"
+
+namespace {
+
+struct ProgramIcons {
+    QIcon main;
+    QIcon blank;
+};
+
+ProgramIcons* icons = nullptr;
+
+// Run as the application object ends, while its platform is still there.
+void dropIcons() {
+    delete icons;
+    icons = nullptr;
+}
+
+const ProgramIcons& programIcons() {
+    if (!icons) {
+        icons = new ProgramIcons;
+        icons->main.addPixmap(mainWindowIconPixmap(32));
+        icons->main.addPixmap(mainWindowIconPixmap(16));
+        QPixmap none(16, 16);
+        none.fill(Qt::transparent);
+        icons->blank.addPixmap(none);
+        qAddPostRoutine(dropIcons);
+    }
+    return *icons;
+}
+
+}  // namespace
 
 QPixmap mainWindowIconPixmap(int size) {
     return QPixmap::fromImage(iconArt(size));
 }
 
-QIcon mainWindowIcon() {
-    QIcon icon;
-    icon.addPixmap(mainWindowIconPixmap(32));
-    icon.addPixmap(mainWindowIconPixmap(16));
-    return icon;
+const QIcon& mainWindowIcon() {
+    return programIcons().main;
+}
+
+const QIcon& blankWindowIcon() {
+    return programIcons().blank;
 }
 
 QPixmap networkPicture() {
