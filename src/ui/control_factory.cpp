@@ -2,7 +2,6 @@
 
 #include <QLabel>
 #include <QLineEdit>
-#include <QPlainTextEdit>
 #include <QProgressBar>
 #include <QPushButton>
 #include <QRadioButton>
@@ -17,6 +16,7 @@
 #include "ui/layout_table.h"
 #include "ui/panel_box.h"
 #include "ui/qt_toolkit.h"
+#include "ui/report_box.h"
 #include "ui/system_colors.h"
 #include "ui/wrapping_button.h"
 
@@ -114,7 +114,7 @@ QWidget* makeWidget(const ControlSpec& spec, const QString& caption, std::option
             return bar;
         }
         case Kind::ReportBox: {
-            auto* r = new QPlainTextEdit(caption, parent);
+            auto* r = new ReportBox(caption, parent);
             r->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
             r->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
             r->setTabChangesFocus(false);
