@@ -10,6 +10,7 @@
 
 #include "ui/fonts.h"
 #include "ui/window_icon.h"
+#include "ui/xlib_requests.h"
 
 namespace {
 
@@ -72,6 +73,11 @@ Produkt::Produkt(QWidget* mainWindow)
     });
 
     centre();
+}
+
+Produkt::~Produkt() {
+    // The close box destroys the window, and the next visit makes a new one.
+    settleXlibRequests();
 }
 
 void Produkt::centre() {

@@ -12,6 +12,7 @@ class Produkt : public QWidget {
     Q_OBJECT
   public:
     explicit Produkt(QWidget* mainWindow);
+    ~Produkt() override;
 
   signals:
     // "Возврат" was clicked; the window has hidden itself.

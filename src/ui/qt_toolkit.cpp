@@ -11,6 +11,7 @@
 
 #include "ui/choice_combo_box.h"
 #include "ui/system_colors.h"
+#include "ui/xlib_requests.h"
 
 namespace {
 
@@ -130,6 +131,7 @@ void QtToolkit::showMessage(std::string_view text) {
                     window_);
     box.setTextFormat(Qt::PlainText);
     box.exec();
+    settleXlibRequests();  // each box is a new window
 }
 
 void QtToolkit::paintNow() {
