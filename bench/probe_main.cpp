@@ -18,12 +18,15 @@
 #include <cstdlib>
 #include <cstring>
 #include <ctime>
+#include <optional>
 #include <vector>
 
 #include "about_cycles.h"
 #include "handlers/main_form.h"
 #include "model/number_text.h"
+#include "ui/display_check.h"
 #include "ui/form1.h"
+#include "ui/platform_start.h"
 #include "w1_case.h"
 #include "w1_window.h"
 
@@ -53,13 +56,23 @@ class FirstFrame : public QObject {
 
 // One start of the window, as main() does it, until its first frame.
 int childFirstFrame(int argc, char** argv, int out) {
+    DisplayCheck display = checkDisplay(displayRequest(currentDisplaySettings(argc, argv)));
+    if (!display.problem.empty()) {
+        std::fprintf(stderr, "%s\n", display.problem.c_str());
+        return 1;
+    }
+    std::optional<PlatformStart> starting(std::in_place, display.platform);
     QApplication app(argc, argv);
+    starting.reset();
     QApplication::setStyle(QStringLiteral("Fusion"));
     setRegionalDecimalSeparator(QLocale::system().decimalPoint().toStdString());
     Form1 form;
     FirstFrame filter;
     form.installEventFilter(&filter);
+    starting.emplace(display.platform);
     form.show();
+    starting.reset();
+    display.xConnection.reset();
     const int rc = app.exec();
     const long long t = monotonicNs();
     if (write(out, &t, sizeof t) != static_cast<ssize_t>(sizeof t)) return 1;

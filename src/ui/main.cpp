@@ -3,20 +3,14 @@
 #include <QScreen>
 #include <QTimer>
 #include <cstdio>
-#include <cstdlib>
+#include <optional>
 
 #include "model/number_text.h"
+#include "ui/display_check.h"
 #include "ui/form1.h"
+#include "ui/platform_start.h"
 
 namespace {
-
-bool hasDisplay() {
-    for (const char* var : {"QT_QPA_PLATFORM", "DISPLAY", "WAYLAND_DISPLAY"}) {
-        const char* v = std::getenv(var);
-        if (v && *v) return true;
-    }
-    return false;
-}
 
 // With KABSET_SCREENSHOT set to a file name, the program saves a picture of its
 // main window there once the window is up, and ends: used by the tests.
@@ -34,16 +28,25 @@ void scheduleScreenshot(Form1& form, const QString& path) {
 }  // namespace
 
 int main(int argc, char** argv) {
-    if (!hasDisplay()) {
-        std::fputs("kabset: no display available (DISPLAY is not set)\n", stderr);
+    DisplayCheck display = checkDisplay(displayRequest(currentDisplaySettings(argc, argv)));
+    if (!display.problem.empty()) {
+        std::fprintf(stderr, "%s\n", display.problem.c_str());
         return 1;
     }
+    // The platform starts with the application object, and makes its first native
+    // window as the main window is shown; the window's own making is not covered, so
+    // that a stop of its own keeps its words.
+    std::optional<PlatformStart> starting(std::in_place, display.platform);
     QApplication app(argc, argv);
+    starting.reset();
     QApplication::setStyle(QStringLiteral("Fusion"));
     setRegionalDecimalSeparator(QLocale::system().decimalPoint().toStdString());
 
     Form1 form;  // its load handler runs as it is created, before it is first shown
+    starting.emplace(display.platform);
     form.show();
+    starting.reset();
+    display.xConnection.reset();
     if (const QString shot = qEnvironmentVariable("KABSET_SCREENSHOT"); !shot.isEmpty()) {
         scheduleScreenshot(form, shot);
     }

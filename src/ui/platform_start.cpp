@@ -1,0 +1,69 @@
+#include "ui/platform_start.h"
+
+#include <QString>
+#include <QtGlobal>
+#include <cstdio>
+#include <cstdlib>
+#include <mutex>
+#include <vector>
+
+namespace {
+
+struct HeldMessage {
+    QtMsgType type;
+    std::string file, function, category;
+    int line;
+    QString text;
+};
+
+struct Held {
+    std::mutex mutex;  // Qt's threads may write too
+    std::string platform;
+    QtMessageHandler previous = nullptr;
+    std::vector<HeldMessage> messages;
+};
+
+Held& held() {
+    static Held h;
+    return h;
+}
+
+void holdBack(QtMsgType type, const QMessageLogContext& context, const QString& text) {
+    Held& h = held();
+    std::lock_guard lock(h.mutex);
+    if (type == QtFatalMsg) {
+        std::fprintf(stderr, "kabset: display platform \"%s\" could not be started\n",
+                     h.platform.c_str());
+        std::fflush(stderr);
+        std::_Exit(1);  // the application object is half made: nothing more of it runs
+    }
+    h.messages.push_back({type, context.file ? context.file : "",
+                          context.function ? context.function : "",
+                          context.category ? context.category : "", context.line, text});
+}
+
+}  // namespace
+
+PlatformStart::PlatformStart(std::string platform) {
+    Held& h = held();
+    std::lock_guard lock(h.mutex);
+    h.platform = std::move(platform);
+    h.messages.clear();
+    h.previous = qInstallMessageHandler(holdBack);
+}
+
+PlatformStart::~PlatformStart() {
+    Held& h = held();
+    std::vector<HeldMessage> messages;
+    {
+        std::lock_guard lock(h.mutex);
+        qInstallMessageHandler(h.previous);
+        messages.swap(h.messages);
+    }
+    for (const HeldMessage& m : messages) {
+        const QMessageLogContext context(m.file.empty() ? nullptr : m.file.c_str(), m.line,
+                                         m.function.empty() ? nullptr : m.function.c_str(),
+                                         m.category.empty() ? nullptr : m.category.c_str());
+        qt_message_output(m.type, context, m.text);
+    }
+}
