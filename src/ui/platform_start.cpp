@@ -49,6 +49,10 @@ PlatformStart::PlatformStart(std::string platform) {
     std::lock_guard lock(h.mutex);
     h.platform = std::move(platform);
     h.messages.clear();
+    // Qt's message formatting is made now, before the platform's objects, as it is
+    // when Qt prints during the start: made after them, it would end before them as
+    // the program ends, and valgrind then finds Qt's D-Bus thread lost.
+    (void)qFormatLogMessage(QtInfoMsg, QMessageLogContext(), QString());
     h.previous = qInstallMessageHandler(holdBack);
 }
 
