@@ -7,8 +7,8 @@ packages=(
     g++ cmake make
     qt6-base-dev
     libgtest-dev libgmock-dev libbenchmark-dev
-    xvfb xauth
-    libxcb1-dev valgrind
+    xvfb xauth xdotool xclip
+    libx11-dev libxcb1-dev valgrind
     fonts-dejavu-core fonts-liberation
     desktop-file-utils dpkg-dev file
 )

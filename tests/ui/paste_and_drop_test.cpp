@@ -2,7 +2,7 @@
 // box and the combo boxes' text fields. Nothing on the clipboard, or nothing that is
 // text, inserts nothing and breaks nothing; text goes in as plain text, and the box
 // stays editable. The X selection (middle click) is tried on the real program under
-// Xvfb, in start_end_test.sh: the offscreen platform has none.
+// Xvfb, in paste_test.sh: the offscreen platform has none.
 #include <QApplication>
 #include <QClipboard>
 #include <QComboBox>

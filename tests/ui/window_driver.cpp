@@ -2,6 +2,8 @@
 // manager and a user would:
 //   window_driver close-box         asks the window to close, as its close box does
 //   window_driver click <control>   clicks the middle of a control of the main window
+//   window_driver where <control>   prints the window's id and the middle of the control
+//                                   in it, "<id> <x> <y>", for xdotool to act there
 // It waits until the window "Кабельная сеть" is shown, then sends the event and ends.
 // Exit status: 0 when the event was sent, 1 when the window did not appear.
 #include <xcb/xcb.h>
@@ -127,12 +129,12 @@ void sendClick(xcb_connection_t* c, xcb_window_t root, xcb_window_t w, int x, in
 
 int main(int argc, char** argv) {
     const std::string_view cmd = argc > 1 ? argv[1] : "";
-    if (!(cmd == "close-box" && argc == 2) && !(cmd == "click" && argc == 3)) {
-        std::fputs("usage: window_driver close-box | click <control>\n", stderr);
+    if (!(cmd == "close-box" && argc == 2) && !((cmd == "click" || cmd == "where") && argc == 3)) {
+        std::fputs("usage: window_driver close-box | click <control> | where <control>\n", stderr);
         return 2;
     }
     std::optional<std::pair<int, int>> at;
-    if (cmd == "click") {
+    if (cmd != "close-box") {
         at = controlCentre(argv[2]);
         if (!at) {
             std::fprintf(stderr, "window_driver: no control %s\n", argv[2]);
@@ -164,7 +166,9 @@ int main(int argc, char** argv) {
     // Let the program finish showing the window before it gets input.
     std::this_thread::sleep_for(std::chrono::milliseconds(500));
 
-    if (cmd == "close-box") {
+    if (cmd == "where") {
+        std::printf("%u %d %d\n", *w, at->first, at->second);
+    } else if (cmd == "close-box") {
         sendCloseRequest(c, *w);
     } else {
         sendClick(c, root, *w, at->first, at->second);
