@@ -63,13 +63,13 @@ int childFirstFrame(int argc, char** argv, int out) {
     }
     std::optional<PlatformStart> starting(std::in_place, display.platform);
     QApplication app(argc, argv);
-    starting.reset();
     QApplication::setStyle(QStringLiteral("Fusion"));
     setRegionalDecimalSeparator(QLocale::system().decimalPoint().toStdString());
+    starting->cover(false);
     Form1 form;
+    starting->cover(true);
     FirstFrame filter;
     form.installEventFilter(&filter);
-    starting.emplace(display.platform);
     form.show();
     starting.reset();
     display.xConnection.reset();

@@ -34,16 +34,15 @@ int main(int argc, char** argv) {
         return 1;
     }
     // The platform starts with the application object, and makes its first native
-    // window as the main window is shown; the window's own making is not covered, so
-    // that a stop of its own keeps its words.
+    // window as the main window is shown.
     std::optional<PlatformStart> starting(std::in_place, display.platform);
     QApplication app(argc, argv);
-    starting.reset();
     QApplication::setStyle(QStringLiteral("Fusion"));
     setRegionalDecimalSeparator(QLocale::system().decimalPoint().toStdString());
 
+    starting->cover(false);
     Form1 form;  // its load handler runs as it is created, before it is first shown
-    starting.emplace(display.platform);
+    starting->cover(true);
     form.show();
     starting.reset();
     display.xConnection.reset();
