@@ -67,7 +67,6 @@ QWidget* makeWidget(const ControlSpec& spec, const QString& caption, std::option
             auto* e = new QLineEdit(caption, parent);
             e->setReadOnly(true);
             if (spec.kind == Kind::Lamp) {
-                e->setFocusPolicy(Qt::NoFocus);
                 e->setContextMenuPolicy(Qt::NoContextMenu);
             } else {
                 e->setAlignment(Qt::AlignCenter);
@@ -117,7 +116,9 @@ QWidget* makeWidget(const ControlSpec& spec, const QString& caption, std::option
             auto* r = new QPlainTextEdit(caption, parent);
             r->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
             r->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
-            r->setTabChangesFocus(false);
+            // Tab moves on to the next control, as from every other box; the TABs
+            // that line up the report are the program's own.
+            r->setTabChangesFocus(true);
             r->setTabStopDistance(spec.tabStop);
             return r;
         }
@@ -136,6 +137,7 @@ QWidget* makeControl(const ControlSpec& spec, QWidget* parent, QtToolkit& toolki
     if (!w) qFatal("kabset: control %s is of no kind the window builds", qPrintable(qs(spec.name)));
 
     w->setObjectName(qs(spec.name));
+    w->setFocusPolicy(focusPolicy(spec.kind));
     if (spec.font != FontRole::Standard) w->setFont(fontFor(spec.font));
     if (spec.w > 0 && spec.h > 0) {
         w->setGeometry(spec.x, spec.y, spec.w, spec.h);
