@@ -6,7 +6,6 @@
 #include <QProgressBar>
 #include <QPushButton>
 #include <QRadioButton>
-#include <QScrollBar>
 #include <optional>
 #include <string_view>
 
@@ -14,6 +13,7 @@
 #include "model/start_state.h"
 #include "model/tap_catalogue.h"
 #include "ui/choice_combo_box.h"
+#include "ui/input_scroll_bar.h"
 #include "ui/layout_table.h"
 #include "ui/panel_box.h"
 #include "ui/qt_toolkit.h"
@@ -75,7 +75,7 @@ QWidget* makeWidget(const ControlSpec& spec, const QString& caption, std::option
             return e;
         }
         case Kind::ScrollBar: {
-            auto* s = new QScrollBar(Qt::Horizontal, parent);
+            auto* s = new InputScrollBar(parent);
             const InputRange r = spec.range.value_or(InputRange{});
             s->setRange(r.minimum, r.maximum);
             s->setValue(r.start);
