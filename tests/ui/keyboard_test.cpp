@@ -380,7 +380,7 @@ void KeyboardTest::keysChooseFromTheLists_data() {
     QTest::addColumn<QString>("combo");
     QTest::addColumn<QString>("keys");
     QTest::addColumn<int>("entry");    // the entry the keys choose at last, -1 for none
-    QTest::addColumn<int>("choices");  // how often the handler runs on the way
+    QTest::addColumn<int>("choices");  // how often the list reports a choice on the way
     QTest::addColumn<bool>("tapNotice");
 
     // In the closed list each arrow key is a choice, as each pick with the mouse is;
@@ -399,6 +399,11 @@ void KeyboardTest::keysChooseFromTheLists_data() {
                                              << "Down Down Down" << 2 << 3 << false;
     QTest::newRow("cable type, open list") << "CommScope"
                                            << "Alt+Down End Return" << 7 << 1 << false;
+    // A type list whose choice no handler takes, and the locked one.
+    QTest::newRow("Medialink type, closed list") << "Medialink"
+                                                 << "Down" << 0 << 1 << false;
+    QTest::newRow("locked type list") << "Cavel"
+                                      << "Alt+Down F4 Down Up End Return" << -1 << 0 << false;
     QTest::newRow("tap brand, closed list") << "OTV"
                                             << "Down" << 0 << 1 << true;
     QTest::newRow("tap brand, open list") << "OTV"
@@ -411,15 +416,18 @@ void KeyboardTest::keysChooseFromTheLists() {
     QFETCH(int, entry);
     QFETCH(int, choices);
     QFETCH(bool, tapNotice);
-    // The type list is shown by the brand "Commscop", chosen with the mouse.
-    const bool typeList = combo == "CommScope";
+    // A type list is shown by its cable brand, chosen with the mouse.
+    const int brand = combo == "CommScope"   ? 2
+                      : combo == "Cavel"     ? 1
+                      : combo == "Medialink" ? 3
+                                             : -1;
 
     // The same entry chosen with the mouse, in a window of its own.
     WindowState byMouse;
     {
         auto form = activeForm();
         MessageWatcher boxes;
-        if (typeList) QVERIFY(chooseEntry(*form, "kabel", 2));
+        if (brand >= 0) QVERIFY(chooseEntry(*form, "kabel", brand));
         if (tapNotice) boxes.expect(kTapTypeNotice);
         if (entry >= 0) QVERIFY(chooseEntry(*form, combo, entry));
         UITEST_VERIFY_MESSAGES(boxes);
@@ -429,7 +437,7 @@ void KeyboardTest::keysChooseFromTheLists() {
     auto form = activeForm();
     Form1& f = *form;
     MessageWatcher boxes;
-    if (typeList) QVERIFY(chooseEntry(f, "kabel", 2));
+    if (brand >= 0) QVERIFY(chooseEntry(f, "kabel", brand));
     auto* box = find<ChoiceComboBox>(f, combo);
     QVERIFY(focusOn(box));
     QSignalSpy chosen(box, &ChoiceComboBox::chosen);
