@@ -137,7 +137,7 @@ QWidget* makeControl(const ControlSpec& spec, QWidget* parent, QtToolkit& toolki
     if (!w) qFatal("kabset: control %s is of no kind the window builds", qPrintable(qs(spec.name)));
 
     w->setObjectName(qs(spec.name));
-    w->setFocusPolicy(focusPolicy(spec.kind));
+    w->setFocusPolicy(focusPolicyOf(spec.kind));
     if (spec.font != FontRole::Standard) w->setFont(fontFor(spec.font));
     if (spec.w > 0 && spec.h > 0) {
         w->setGeometry(spec.x, spec.y, spec.w, spec.h);

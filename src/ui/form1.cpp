@@ -115,7 +115,7 @@ void Form1::chainFocus(std::span<const ControlSpec> layout,
         const auto stop = std::find(order.begin(), order.end(), spec.name);
         if (stop != order.end()) {
             slot = static_cast<std::size_t>(stop - order.begin()) + 1;
-        } else if (::focusPolicy(spec.kind) == Qt::ClickFocus) {
+        } else if (focusPolicyOf(spec.kind) == Qt::ClickFocus) {
             followers[slot].push_back(require<QWidget>(spec.name));
         }
     }

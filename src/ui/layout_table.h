@@ -51,7 +51,7 @@ enum class Kind {
 // How a control of each kind takes the keyboard focus. The inputs, the buttons and
 // the report box take it by Tab and by a click; a value box only by a click, so that
 // its text can still be selected and copied while Tab passes it by; the rest never.
-constexpr Qt::FocusPolicy focusPolicy(Kind k) {
+constexpr Qt::FocusPolicy focusPolicyOf(Kind k) {
     switch (k) {
         case Kind::ScrollBar:
         case Kind::Combo:

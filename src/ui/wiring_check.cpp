@@ -102,7 +102,7 @@ void checkEvents(std::span<const ControlSpec> layout, std::span<const EventSpec>
 }
 
 bool takesTab(Kind k) {
-    return (focusPolicy(k) & Qt::TabFocus) != 0;
+    return (focusPolicyOf(k) & Qt::TabFocus) != 0;
 }
 
 void checkTabOrder(std::span<const ControlSpec> layout, std::span<const std::string_view> order,
