@@ -5,7 +5,6 @@
 #include <QProgressBar>
 #include <QPushButton>
 #include <QRadioButton>
-#include <QScrollBar>
 #include <optional>
 #include <string_view>
 
@@ -13,6 +12,7 @@
 #include "model/start_state.h"
 #include "model/tap_catalogue.h"
 #include "ui/choice_combo_box.h"
+#include "ui/input_scroll_bar.h"
 #include "ui/layout_table.h"
 #include "ui/panel_box.h"
 #include "ui/qt_toolkit.h"
@@ -67,7 +67,6 @@ QWidget* makeWidget(const ControlSpec& spec, const QString& caption, std::option
             auto* e = new QLineEdit(caption, parent);
             e->setReadOnly(true);
             if (spec.kind == Kind::Lamp) {
-                e->setFocusPolicy(Qt::NoFocus);
                 e->setContextMenuPolicy(Qt::NoContextMenu);
             } else {
                 e->setAlignment(Qt::AlignCenter);
@@ -76,7 +75,7 @@ QWidget* makeWidget(const ControlSpec& spec, const QString& caption, std::option
             return e;
         }
         case Kind::ScrollBar: {
-            auto* s = new QScrollBar(Qt::Horizontal, parent);
+            auto* s = new InputScrollBar(parent);
             const InputRange r = spec.range.value_or(InputRange{});
             s->setRange(r.minimum, r.maximum);
             s->setValue(r.start);
@@ -117,7 +116,9 @@ QWidget* makeWidget(const ControlSpec& spec, const QString& caption, std::option
             auto* r = new ReportBox(caption, parent);
             r->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
             r->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
-            r->setTabChangesFocus(false);
+            // Tab moves on to the next control, as from every other box; the TABs
+            // that line up the report are the program's own.
+            r->setTabChangesFocus(true);
             r->setTabStopDistance(spec.tabStop);
             return r;
         }
@@ -136,6 +137,7 @@ QWidget* makeControl(const ControlSpec& spec, QWidget* parent, QtToolkit& toolki
     if (!w) qFatal("kabset: control %s is of no kind the window builds", qPrintable(qs(spec.name)));
 
     w->setObjectName(qs(spec.name));
+    w->setFocusPolicy(focusPolicyOf(spec.kind));
     if (spec.font != FontRole::Standard) w->setFont(fontFor(spec.font));
     if (spec.w > 0 && spec.h > 0) {
         w->setGeometry(spec.x, spec.y, spec.w, spec.h);

@@ -8,6 +8,8 @@
 #include <QScrollBar>
 #include <QStyle>
 #include <QTimer>
+#include <algorithm>
+#include <vector>
 
 #include "ui/choice_combo_box.h"
 #include "ui/control_factory.h"
@@ -33,14 +35,15 @@ void stopOnFaults(const std::vector<std::string>& faults) {
 
 }  // namespace
 
-Form1::Form1(QWidget* parent) : Form1(mainWindowLayout(), eventTable(), parent) {}
+Form1::Form1(QWidget* parent)
+    : Form1(mainWindowLayout(), eventTable(), mainWindowTabOrder(), parent) {}
 
 Form1::Form1(std::span<const ControlSpec> layout, std::span<const EventSpec> events,
-             QWidget* parent)
+             std::span<const std::string_view> tabOrder, QWidget* parent)
     : QWidget(parent, Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
                           Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint),
       model_(toolkit_) {
-    stopOnFaults(wiringFaults(layout, events));
+    stopOnFaults(wiringFaults(layout, events, tabOrder));
     setObjectName(qs(kMainWindow.name));
     setWindowTitle(qs(kMainWindow.title));
     setWindowIcon(mainWindowIcon());
@@ -53,6 +56,7 @@ Form1::Form1(std::span<const ControlSpec> layout, std::span<const EventSpec> eve
     toolkit_.setWindow(this);
 
     build(layout);
+    chainFocus(layout, tabOrder);
     timer_ = new QTimer(this);
     timer_->setObjectName(qs(kMainWindow.timerName));
     timer_->setInterval(kMainWindow.timerIntervalMs);
@@ -98,6 +102,30 @@ void Form1::build(std::span<const ControlSpec> layout) {
         controls_.insert(qs(spec.name), makeControl(spec, parent, toolkit_));
     }
     toolkit_.requireEveryWidget();
+}
+
+void Form1::chainFocus(std::span<const ControlSpec> layout,
+                       std::span<const std::string_view> order) {
+    // The tab stops in their order. A box that takes the focus only by a click
+    // follows the tab stop laid out last before it, so that Tab from it goes on to
+    // the input next to it; slot 0 holds those laid out before any tab stop.
+    std::vector<std::vector<QWidget*>> followers(order.size() + 1);
+    std::size_t slot = 0;
+    for (const ControlSpec& spec : layout) {
+        const auto stop = std::find(order.begin(), order.end(), spec.name);
+        if (stop != order.end()) {
+            slot = static_cast<std::size_t>(stop - order.begin()) + 1;
+        } else if (focusPolicyOf(spec.kind) == Qt::ClickFocus) {
+            followers[slot].push_back(require<QWidget>(spec.name));
+        }
+    }
+    std::vector<QWidget*> chain = followers[0];
+    for (std::size_t i = 0; i < order.size(); ++i) {
+        chain.push_back(require<QWidget>(order[i]));
+        chain.insert(chain.end(), followers[i + 1].begin(), followers[i + 1].end());
+    }
+    for (std::size_t i = 1; i < chain.size(); ++i)
+        setTabOrder(chain[i - 1], chain[i]);
 }
 
 void Form1::connectEvents(std::span<const EventSpec> events) {

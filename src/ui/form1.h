@@ -15,15 +15,16 @@ class QTimer;
 class Produkt;
 
 // The main window "Кабельная сеть": builds its controls from the layout table,
-// connects each row of the event table to MainForm::send, and shows what the
-// handlers set through the toolkit. Closing it ends the program. Tables it cannot
-// be built or wired from stop the program at once, naming every fault.
+// chains them in the tab order, connects each row of the event table to
+// MainForm::send, and shows what the handlers set through the toolkit. Closing it
+// ends the program. Tables it cannot be built or wired from stop the program at
+// once, naming every fault.
 class Form1 : public QWidget {
     Q_OBJECT
   public:
     explicit Form1(QWidget* parent = nullptr);
     Form1(std::span<const ControlSpec> layout, std::span<const EventSpec> events,
-          QWidget* parent = nullptr);
+          std::span<const std::string_view> tabOrder, QWidget* parent = nullptr);
     ~Form1() override;
 
     MainForm& model() { return model_; }
@@ -40,6 +41,7 @@ class Form1 : public QWidget {
 
   private:
     void build(std::span<const ControlSpec> layout);
+    void chainFocus(std::span<const ControlSpec> layout, std::span<const std::string_view> order);
     void connectEvents(std::span<const EventSpec> events);
     // The control of that name as a W; stops the program when there is none.
     template <class W>

@@ -213,6 +213,23 @@ constexpr auto kDistributorRestAndCommands = std::to_array<ControlSpec>({
     {.name = "Command7", .kind = K::Button, .x = 800, .y = 416, .w = 85, .h = 25,
      .caption = "Выход", .toolTip = "выход из программы"},
 });
+
+// The inputs column by column, from the building down to the taps, then the
+// precision and the steppers, the calculation, the band and the switches, the
+// report, and the buttons of the bottom row. The four type lists stand one on
+// another: only the one shown is reached.
+constexpr auto kTabOrder = std::to_array<std::string_view>({
+    "zep", "meg",
+    "kabel", "CommScope", "Cavel", "Belden", "Medialink",
+    "uroven",
+    "OTV", "АО_1", "Command10", "Command11", "Command12",
+    "T1", "T001", "OKRUG",
+    "MAX_1", "MAX_0", "UR_1", "UR_0", "MIN_1", "MIN_0",
+    "ld",
+    "VHF_L", "UHF", "TERDEL", "Para",
+    "Textout",
+    "Command3", "Command4", "Command7",
+});
 // clang-format on
 
 std::vector<ControlSpec> build() {
@@ -274,4 +291,8 @@ std::vector<ControlSpec> build() {
 const std::vector<ControlSpec>& mainWindowLayout() {
     static const std::vector<ControlSpec> table = build();
     return table;
+}
+
+std::span<const std::string_view> mainWindowTabOrder() {
+    return kTabOrder;
 }

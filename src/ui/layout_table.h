@@ -2,6 +2,7 @@
 
 #include <Qt>
 #include <optional>
+#include <span>
 #include <string_view>
 #include <vector>
 
@@ -47,6 +48,30 @@ enum class Kind {
     OptionButton,
 };
 
+// How a control of each kind takes the keyboard focus. The inputs, the buttons and
+// the report box take it by Tab and by a click; a value box only by a click, so that
+// its text can still be selected and copied while Tab passes it by; the rest never.
+constexpr Qt::FocusPolicy focusPolicyOf(Kind k) {
+    switch (k) {
+        case Kind::ScrollBar:
+        case Kind::Combo:
+        case Kind::LockedCombo:
+        case Kind::Button:
+        case Kind::WrapButton:
+        case Kind::ReportBox:
+        case Kind::OptionButton:
+            return Qt::StrongFocus;
+        case Kind::ValueBox:
+            return Qt::ClickFocus;
+        case Kind::Panel:
+        case Kind::Label:
+        case Kind::Lamp:
+        case Kind::ProgressBar:
+            break;
+    }
+    return Qt::NoFocus;
+}
+
 // One control. Positions are pixels from the top-left corner of the parent (the
 // window, or the panel named in parent, laid out before it); a width or height of 0
 // takes the control's natural size. Controls named in Ctl take their start text,
@@ -72,3 +97,8 @@ struct ControlSpec {
 };
 
 const std::vector<ControlSpec>& mainWindowLayout();
+
+// The controls in the order Tab walks them, Shift+Tab the other way round; one that
+// is hidden or disabled at the time is passed over. Every enabled control that
+// takes the focus by Tab has its place here.
+std::span<const std::string_view> mainWindowTabOrder();

@@ -101,12 +101,43 @@ void checkEvents(std::span<const ControlSpec> layout, std::span<const EventSpec>
     }
 }
 
+bool takesTab(Kind k) {
+    return (focusPolicyOf(k) & Qt::TabFocus) != 0;
+}
+
+void checkTabOrder(std::span<const ControlSpec> layout, std::span<const std::string_view> order,
+                   Faults& faults) {
+    for (std::size_t i = 0; i < order.size(); ++i) {
+        const std::string_view name = order[i];
+        const std::string head = "tab order: " + quoted(name);
+        const ControlSpec* row = rowNamed(layout, name);
+        if (!row) {
+            faults.push_back(head + " is no control of the window");
+        } else if (!takesTab(row->kind)) {
+            faults.push_back(head + " takes no focus by Tab");
+        } else if (const auto before = order.first(i);
+                   std::find(before.begin(), before.end(), name) != before.end()) {
+            faults.push_back(head + " comes twice");
+        }
+    }
+    for (const ControlSpec& row : layout) {
+        // A disabled control is never reached; one that is enabled would otherwise
+        // land wherever it was made.
+        if (!row.enabled || !takesTab(row.kind)) continue;
+        if (std::find(order.begin(), order.end(), row.name) == order.end())
+            faults.push_back("row " + std::string(row.name) +
+                             " takes the focus by Tab but has no place in the tab order");
+    }
+}
+
 }  // namespace
 
 std::vector<std::string> wiringFaults(std::span<const ControlSpec> layout,
-                                      std::span<const EventSpec> events) {
+                                      std::span<const EventSpec> events,
+                                      std::span<const std::string_view> tabOrder) {
     Faults faults;
     checkRows(layout, faults);
     checkEvents(layout, events, faults);
+    checkTabOrder(layout, tabOrder, faults);
     return faults;
 }

@@ -475,7 +475,7 @@ void StartStateTest::reportBoxAndCursors() {
     auto* report = find<QPlainTextEdit>(f, "Textout");
     QVERIFY(report);
     QCOMPARE(report->tabStopDistance(), 48.0);
-    QVERIFY(!report->tabChangesFocus());
+    QVERIFY(report->tabChangesFocus());
     QCOMPARE(report->horizontalScrollBarPolicy(), Qt::ScrollBarAlwaysOff);
     QCOMPARE(report->verticalScrollBarPolicy(), Qt::ScrollBarAlwaysOff);
     // Only the first floor's tap box shows the four-way arrow.

@@ -81,6 +81,10 @@ bool chooseEntry(Form1& form, const QString& name, int row) {
     const QModelIndex index = combo->model()->index(row, combo->modelColumn());
     view->scrollTo(index);
     const QPoint at = view->visualRect(index).center();
+    // The list ignores a release until the pointer has moved over it. A pointer
+    // already resting there from an earlier choice of the same entry would not move
+    // at all, so it comes in from beside the entry.
+    QTest::mouseMove(view->viewport(), at + QPoint(1, 0));
     QTest::mouseMove(view->viewport(), at);
     QTest::mouseClick(view->viewport(), Qt::LeftButton, {}, at);
     if (!QTest::qWaitFor([&] { return !view->isVisible(); }, 2000)) {

@@ -23,6 +23,8 @@ namespace {
 struct Tables {
     std::vector<ControlSpec> layout = mainWindowLayout();
     std::vector<EventSpec> events{eventTable().begin(), eventTable().end()};
+    std::vector<std::string_view> tabOrder{mainWindowTabOrder().begin(),
+                                           mainWindowTabOrder().end()};
 
     ControlSpec& row(std::string_view name) {
         return *std::find_if(layout.begin(), layout.end(),
@@ -31,6 +33,9 @@ struct Tables {
     EventSpec& event(Ev e) { return events[static_cast<std::size_t>(e)]; }
     void erase(std::string_view name) {
         std::erase_if(layout, [&](const ControlSpec& r) { return r.name == name; });
+    }
+    std::string_view& tabStop(std::string_view name) {
+        return *std::find(tabOrder.begin(), tabOrder.end(), name);
     }
 };
 
@@ -57,6 +62,7 @@ const std::vector<Breakage>& breakages() {
         {"choice from a list no handler reads",
          [](Tables& t) {
              t.layout.push_back({.name = "Spare", .kind = Kind::Combo, .w = 80});
+             t.tabOrder.push_back("Spare");
              t.event(Ev::OTV).control = "Spare";
          },
          {R"(event OTV_Click: "Spare" is no control the handlers read)"}},
@@ -84,13 +90,32 @@ const std::vector<Breakage>& breakages() {
         {"scroll bar without a range",
          [](Tables& t) { t.row("meg").range.reset(); },
          {"row meg: no range"}},
-        {"two faults at once",
+        {"tab stop the window lacks",
+         [](Tables& t) { t.tabStop("ld") = "ldd"; },
+         {R"(tab order: "ldd" is no control of the window)",
+          "row ld takes the focus by Tab but has no place in the tab order"}},
+        {"tab stop that takes no focus by Tab",
+         [](Tables& t) { t.tabStop("meg") = "megtxt"; },
+         {R"(tab order: "megtxt" takes no focus by Tab)",
+          "row meg takes the focus by Tab but has no place in the tab order"}},
+        {"tab stop twice",
+         [](Tables& t) { t.tabOrder.push_back("zep"); },
+         {R"(tab order: "zep" comes twice)"}},
+        {"control left out of the tab order",
+         [](Tables& t) { std::erase(t.tabOrder, "Command4"); },
+         {"row Command4 takes the focus by Tab but has no place in the tab order"}},
+        // The disabled buttons have no place: they are passed over while disabled.
+        {"inert button enabled without a place in the tab order",
+         [](Tables& t) { t.row("Command5").enabled = true; },
+         {"row Command5 takes the focus by Tab but has no place in the tab order"}},
+        {"faults in every table at once",
          [](Tables& t) {
              t.event(Ev::UR_1).control = "URTXT";
              t.erase("Textout");
          },
          {"control Textout has no row in the layout",
-          R"(event UR_1_Click: "URTXT" is not a button)"}},
+          R"(event UR_1_Click: "URTXT" is not a button)",
+          R"(tab order: "Textout" is no control of the window)"}},
     };
     return list;
 }
@@ -108,9 +133,9 @@ QStringList expectedFaults(const Breakage& b) {
     return r;
 }
 
-QStringList faultsOf(std::span<const ControlSpec> layout, std::span<const EventSpec> events) {
+QStringList faultsOf(const Tables& t) {
     QStringList r;
-    for (const std::string& f : wiringFaults(layout, events))
+    for (const std::string& f : wiringFaults(t.layout, t.events, t.tabOrder))
         r << QString::fromStdString(f);
     return r;
 }
@@ -130,7 +155,7 @@ int runChild(int argc, char** argv, std::string_view what) {
     if (!b) return 2;
     Tables t;
     b->apply(t);
-    Form1 form(t.layout, t.events);
+    Form1 form(t.layout, t.events, t.tabOrder);
     return 0;  // the window was built after all
 }
 
@@ -166,7 +191,7 @@ class WiringCheckTest : public QObject {
 };
 
 void WiringCheckTest::theProgramsTablesAreSound() {
-    QCOMPARE(faultsOf(mainWindowLayout(), eventTable()), QStringList{});
+    QCOMPARE(faultsOf(Tables{}), QStringList{});
 }
 
 void WiringCheckTest::eachFaultIsNamed_data() {
@@ -180,7 +205,7 @@ void WiringCheckTest::eachFaultIsNamed() {
     const Breakage& b = *breakageTagged(tag.toStdString());
     Tables t;
     b.apply(t);
-    QCOMPARE(faultsOf(t.layout, t.events), expectedFaults(b));
+    QCOMPARE(faultsOf(t), expectedFaults(b));
 }
 
 void WiringCheckTest::brokenTablesStopTheWindow() {
