@@ -2,7 +2,9 @@
 
 #include <array>
 #include <cmath>
+#include <cstddef>
 #include <string>
+#include <vector>
 
 #include "calc/messages.h"
 #include "calc/report.h"
@@ -39,43 +41,42 @@ struct Kandidaty {
     }
 };
 
-// What the last scan of the tap table found: how many rows fit, and the last of them.
+// The steps of the window, formed once per run. Every tap selection starts its window
+// at the same two bounds and every narrowing takes the same tochnost off both, so the
+// steps are the same at every floor of every pass; they are formed here with the very
+// subtractions and additions that the narrowing makes, up to the first step at which
+// the window is closed, where no row can fit and no narrowing goes further.
+std::vector<Okno> oknaProgona(const NetworkParams& p) {
+    std::vector<Okno> okna;
+    Okno okno{p.urovenAb + p.razbros / 2.0, p.urovenAb - p.razbros / 2.0};
+    okna.push_back(okno);
+    while (okno.niz < okno.verh) {
+        okno.verh = okno.verh - p.tochnost;
+        okno.niz = okno.niz + p.tochnost;
+        okna.push_back(okno);
+    }
+    return okna;
+}
+
+// What one scan of the tap table found: how many rows fit, and the last of them.
 struct Skan {
     int kolOtv = 0;
     int nomOtv = 0;
     double urOtvod = 0;
 };
 
-// Scans the candidate rows at the level urVhod, narrowing the window by tochnost on
-// both sides while several rows fit; returns the first scan that finds one row or
-// none. Kept out of line and free of calls, so that its values stay in registers: it
-// is where a long calculation spends its time.
-[[gnu::noinline]] Skan skanirovanie(const Kandidaty& kand, double tochnost, double urVhod,
-                                    Okno& okno, long& scans) {
-    double verh = okno.verh;
-    double niz = okno.niz;
-    long count = scans;
-    int kolOtv = 0;
-    int last = 0;
-    double urOtvod = 0;
-    for (;;) {
-        ++count;
-        kolOtv = 0;
-        for (int j = 0; j < kand.count; ++j) {
-            const double x = urVhod - kand.otv[j];
-            if (niz < x && x < verh) {
-                ++kolOtv;
-                urOtvod = x;
-                last = j;
-            }
+// One scan of the candidate rows at the level urVhod in the window okno.
+Skan skanirovanie(const Kandidaty& kand, double urVhod, const Okno& okno) {
+    Skan s;
+    for (int j = 0; j < kand.count; ++j) {
+        const double x = urVhod - kand.otv[j];
+        if (okno.niz < x && x < okno.verh) {
+            ++s.kolOtv;
+            s.urOtvod = x;
+            s.nomOtv = kand.row[j];
         }
-        if (kolOtv <= 1) break;
-        verh = verh - tochnost;
-        niz = niz + tochnost;
     }
-    okno = {verh, niz};
-    scans = count;
-    return {kolOtv, kand.row[last], urOtvod};
+    return s;
 }
 
 // One run of the calculation. Its steps share the run's working values; a step that
@@ -90,6 +91,7 @@ class Raschet {
     void run() {
         podskazka();
         if (!proverka()) return;
+        okna_ = oknaProgona(p_);
         podgotovka();
         urSeti_ = p_.urovenUs - kanPopravka(p_.kanaly);
         for (;;) {
@@ -180,10 +182,9 @@ class Raschet {
     // the target window. Several fit: the window narrows. None fits at the top floor:
     // its level is lowered while above 70. Otherwise the run stops with a message.
     bool podbor(int n, bool topFloor) {
-        Okno okno{p_.urovenAb + p_.razbros / 2.0, p_.urovenAb - p_.razbros / 2.0};
-        const double tochnost = p_.tochnost;
+        std::size_t shag = 0;  // the window as it starts
         for (;;) {
-            const Skan s = skanirovanie(kand_, tochnost, urVhod_, okno, stats_.scans);
+            const Skan s = suzhenie(shag);
             p_.kolOtv = s.kolOtv;
             if (s.kolOtv == 1) {
                 floors_[n].otv = taps_[s.nomOtv].otv;
@@ -196,13 +197,76 @@ class Raschet {
                 ui_.showMessage(msg::kSpread);
                 return false;
             }
-            if (!(urVhod_ > kLoweringLimit)) {
+            if (!ponizhenie(okna_[shag])) {
                 ui_.showMessage(msg::kTapBrandMissing);
                 return false;
             }
+        }
+    }
+
+    // Scans the table at the window step `shag` and narrows the window while several
+    // rows fit; leaves `shag` at the first step with one row or none, and returns that
+    // scan. Counts the scans that this narrowing one step at a time takes.
+    //
+    // At a fixed level a row fits at a prefix of the steps, since the lower bound only
+    // rises and the upper one only falls, so the count of fitting rows only falls from
+    // step to step: the first step with at most one row is found by bisection between
+    // the step the window stands at now and the closed window, which fits none. The
+    // scan at that step is the one the narrowing would end with.
+    Skan suzhenie(std::size_t& shag) {
+        const Skan first = scan(shag);
+        if (first.kolOtv <= 1) {
+            ++stats_.scans;
+            return first;
+        }
+        std::size_t many = shag;             // several rows fit here
+        std::size_t few = okna_.size() - 1;  // at most one fits here
+        Skan atFew;                          // the closed window: no row
+        while (few - many > 1) {
+            const std::size_t mid = many + (few - many) / 2;
+            const Skan s = scan(mid);
+            if (s.kolOtv > 1) {
+                many = mid;
+            } else {
+                few = mid;
+                atFew = s;
+            }
+        }
+        stats_.scans += static_cast<long>(few - shag) + 1;
+        shag = few;
+        return atFew;
+    }
+
+    Skan scan(std::size_t shag) {
+        ++stats_.scansMade;
+        return skanirovanie(kand_, urVhod_, okna_[shag]);
+    }
+
+    // No row fits at the top floor in the window okno: lowers the level one step at a
+    // time while it is above 70, each value shown in USTA. Returns true once a scan
+    // could find a row again, false when the level is no longer above 70.
+    //
+    // As the level falls, every outlet level falls with it: a row at or below the
+    // lower bound stays there, and of the rows at or above the upper bound, the one
+    // with the largest tap value has the smallest outlet level and is the first that
+    // can come below the upper bound. Until it does, no row fits and the scan after
+    // each lowering finds none, so it is counted without being made.
+    bool ponizhenie(const Okno& okno) {
+        int blizhniy = -1;  // the candidate nearest above the window, if any
+        for (int j = 0; j < kand_.count; ++j) {
+            if (urVhod_ - kand_.otv[j] >= okno.verh &&
+                (blizhniy < 0 || kand_.otv[j] > kand_.otv[blizhniy])) {
+                blizhniy = j;
+            }
+        }
+        const double tochnost = p_.tochnost;
+        for (;;) {
+            if (!(urVhod_ > kLoweringLimit)) return false;
             ++stats_.lowerings;
             urVhod_ = urVhod_ - tochnost;
             ui_.setNumber(Ctl::USTA, urVhod_);
+            if (blizhniy >= 0 && urVhod_ - kand_.otv[blizhniy] < okno.verh) return true;
+            ++stats_.scans;
         }
     }
 
@@ -246,6 +310,7 @@ class Raschet {
     FloorTable& floors_;
     ControlView& ui_;
     const Kandidaty kand_;
+    std::vector<Okno> okna_;
 
     double urSeti_ = 0;
     double urVhod_ = 0;

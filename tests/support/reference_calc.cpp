@@ -90,6 +90,7 @@ class Run {
         double oknoNiz = p.urovenAb - p.razbros / 2.0;
         for (;;) {
             ++stats.scans;
+            ++stats.scansMade;
             p.kolOtv = 0;
             double urOtvod = 0;
             int nomOtv = 0;
