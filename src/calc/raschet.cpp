@@ -3,20 +3,17 @@
 #include <array>
 #include <cmath>
 #include <cstddef>
-#include <string>
+#include <span>
+#include <string_view>
 #include <vector>
 
 #include "calc/messages.h"
-#include "calc/report.h"
-#include "model/colors.h"
-#include "model/tap_catalogue.h"
+#include "calc/vyvod.h"
 
 namespace {
 
 // The top floor's level is lowered only while it is above this, dBuV.
 constexpr double kLoweringLimit = 70;
-// A floor whose outlet level is below this shows in the low-level colour, dBuV.
-constexpr double kLowLevel = 50;
 
 // The target window of one tap selection.
 struct Okno {
@@ -79,12 +76,42 @@ Skan skanirovanie(const Kandidaty& kand, double urVhod, const Okno& okno) {
     return s;
 }
 
-// One run of the calculation. Its steps share the run's working values; a step that
-// shows a stopping message returns false, and every caller then ends at once.
+// What a run shows, through the handlers' view of the controls.
+class OnControls {
+  public:
+    OnControls(ControlView& ui, const NetworkParams& p) : ui_(ui), vyvod_(p) {}
+    ~OnControls() { ui_.settle(); }
+    OnControls(const OnControls&) = delete;
+    OnControls& operator=(const OnControls&) = delete;
+
+    void usta(double level) { ui_.setNumber(Ctl::USTA, level); }
+    void usta(std::span<const double> levels) { ui_.setNumbers(Ctl::USTA, levels); }
+    void progress(float value) { ui_.setProgress(value); }
+    void message(std::string_view text) { ui_.showMessage(text); }
+    void redraw(const FloorTable& floors, double urSeti) { vyvod_.redraw(ui_, floors, urSeti); }
+
+  private:
+    ControlView& ui_;
+    Vyvod vyvod_;
+};
+
+// Nothing shown: the calculation alone.
+struct Unseen {
+    void usta(double) {}
+    void usta(std::span<const double>) {}
+    void progress(float) {}
+    void message(std::string_view) {}
+    void redraw(const FloorTable&, double) {}
+};
+
+// One run of the calculation, showing what it does on the Display. Its steps share
+// the run's working values; a step that shows a stopping message returns false, and
+// every caller then ends at once.
+template <class Display>
 class Raschet {
   public:
-    Raschet(NetworkParams& p, const TapTable& taps, FloorTable& floors, ControlView& ui)
-        : p_(p), taps_(taps), floors_(floors), ui_(ui), kand_(taps, p.terDel) {}
+    Raschet(NetworkParams& p, const TapTable& taps, FloorTable& floors, Display& display)
+        : p_(p), taps_(taps), floors_(floors), display_(display), kand_(taps, p.terDel) {}
 
     const RunStats& stats() const { return stats_; }
 
@@ -108,7 +135,7 @@ class Raschet {
             p_.markaKab == kNotEnteredMarkaKab && p_.tipKab == kNotEnteredTipKab &&
             p_.urovenUs == kNotEnteredUrovenUs && p_.markaOtv == kNotEnteredMarkaOtv &&
             p_.tochnost == kNotEnteredTochnost && p_.diapazon == kNotEnteredDiapazon) {
-            ui_.showMessage(msg::kGuide);
+            display_.message(msg::kGuide);
         }
     }
 
@@ -134,7 +161,7 @@ class Raschet {
         } else {
             return true;
         }
-        ui_.showMessage(refusal);
+        display_.message(refusal);
         return false;
     }
 
@@ -150,12 +177,12 @@ class Raschet {
     bool obhod() {
         ++stats_.passes;
         urVhod_ = urSeti_;
-        ui_.setNumber(Ctl::USTA, shownNetworkLevel());
+        display_.usta(shownNetworkLevel());
         for (int n = p_.etazhi; n >= 1; --n) {
             if (!podbor(n, n == p_.etazhi)) return false;
             urVhod_ = urVhod_ - (p_.vysota * p_.poteriM + zatProhod_);
             vyvod();
-            ui_.setProgress(static_cast<float>(n - 1));
+            display_.progress(static_cast<float>(n - 1));
         }
         return true;
     }
@@ -171,7 +198,7 @@ class Raschet {
             }
         }
         if (floors_[1].otv == minOtv_) {
-            ui_.setNumber(Ctl::USTA, shownNetworkLevel());
+            display_.usta(shownNetworkLevel());
             return true;
         }
         urSeti_ = urSeti_ - p_.tochnost;
@@ -194,11 +221,11 @@ class Raschet {
             }
             if (!topFloor) {
                 vyvod();
-                ui_.showMessage(msg::kSpread);
+                display_.message(msg::kSpread);
                 return false;
             }
             if (!ponizhenie(okna_[shag])) {
-                ui_.showMessage(msg::kTapBrandMissing);
+                display_.message(msg::kTapBrandMissing);
                 return false;
             }
         }
@@ -206,7 +233,7 @@ class Raschet {
 
     // Scans the table at the window step `shag` and narrows the window while several
     // rows fit; leaves `shag` at the first step with one row or none, and returns that
-    // scan. Counts the scans that this narrowing one step at a time takes.
+    // step's scan. Counts the scans that narrowing one step at a time takes.
     //
     // At a fixed level a row fits at a prefix of the steps, since the lower bound only
     // rises and the upper one only falls, so the count of fitting rows only falls from
@@ -259,56 +286,45 @@ class Raschet {
                 blizhniy = j;
             }
         }
+        const bool est = blizhniy >= 0;
+        const double otv = est ? kand_.otv[blizhniy] : 0;
         const double tochnost = p_.tochnost;
-        for (;;) {
-            if (!(urVhod_ > kLoweringLimit)) return false;
-            ++stats_.lowerings;
-            urVhod_ = urVhod_ - tochnost;
-            ui_.setNumber(Ctl::USTA, urVhod_);
-            if (blizhniy >= 0 && urVhod_ - kand_.otv[blizhniy] < okno.verh) return true;
-            ++stats_.scans;
+        // The lowered levels go to USTA in batches, so that the loop that lowers, the
+        // longest of a heavy run, makes no call and keeps its values in registers.
+        std::array<double, 64> lowered;
+        double urVhod = urVhod_;
+        long count = 0;
+        bool near = false;
+        while (!near && urVhod > kLoweringLimit) {
+            std::size_t k = 0;
+            while (k < lowered.size() && urVhod > kLoweringLimit) {
+                urVhod = urVhod - tochnost;
+                lowered[k++] = urVhod;
+                if (est && urVhod - otv < okno.verh) {
+                    near = true;
+                    break;
+                }
+            }
+            display_.usta(std::span<const double>(lowered.data(), k));
+            count += static_cast<long>(k);
         }
+        urVhod_ = urVhod;
+        stats_.lowerings += count;
+        // Every lowering but one that lets the nearest row come near is followed by a
+        // scan that finds none.
+        stats_.scans += near ? count - 1 : count;
+        return near;
     }
 
-    // Redraws the report and all fifteen floors from the floor table.
     void vyvod() {
         ++stats_.redraws;
-        otchet();
-        for (int n = 1; n <= kMaxFloors; ++n)
-            ui_.setBackColor(etBox(n), colors::kResults);
-        for (int n = 1; n <= kMaxFloors; ++n)
-            ui_.setBackColor(otvodBox(n), colors::kResults);
-        for (int n = 1; n <= kMaxFloors; ++n) {
-            const FloorRow& f = floors_[n];
-            if (f.otvod < kLowLevel) {
-                ui_.setBackColor(etBox(n), colors::kLowLevel);
-                ui_.setBackColor(otvodBox(n), colors::kLowLevel);
-            }
-            ui_.setNumber(etBox(n), f.otv);
-            ui_.setNumber(otvodBox(n), f.otvod);
-            // A terminating divider ends the riser at floor 1.
-            if (n == 1 && isTerminatingDivider(f.otv)) {
-                ui_.setText(Ctl::et_1, "Т.Д.");
-            }
-        }
-    }
-
-    void otchet() {
-        // Within a run only the network level moves; the text is formed again only
-        // when the level's whole part changes.
-        const double level = std::trunc(urSeti_);
-        if (!reportFormed_ || level != reportLevel_) {
-            report_ = reportText(ReportValues::of(p_, urSeti_));
-            reportLevel_ = level;
-            reportFormed_ = true;
-        }
-        ui_.setText(Ctl::Textout, report_);
+        display_.redraw(floors_, urSeti_);
     }
 
     NetworkParams& p_;
     const TapTable& taps_;
     FloorTable& floors_;
-    ControlView& ui_;
+    Display& display_;
     const Kandidaty kand_;
     std::vector<Okno> okna_;
 
@@ -318,10 +334,14 @@ class Raschet {
     double minOtv_ = 0;
 
     RunStats stats_;
-    bool reportFormed_ = false;
-    double reportLevel_ = 0;
-    std::string report_;
 };
+
+template <class Display>
+RunStats run(NetworkParams& params, const TapTable& taps, FloorTable& floors, Display& display) {
+    Raschet<Display> r(params, taps, floors, display);
+    r.run();
+    return r.stats();
+}
 
 }  // namespace
 
@@ -332,7 +352,11 @@ double kanPopravka(int kanaly) {
 }
 
 RunStats raschet(NetworkParams& params, const TapTable& taps, FloorTable& floors, ControlView& ui) {
-    Raschet r(params, taps, floors, ui);
-    r.run();
-    return r.stats();
+    OnControls display(ui, params);
+    return run(params, taps, floors, display);
+}
+
+RunStats raschetUnseen(NetworkParams& params, const TapTable& taps, FloorTable& floors) {
+    Unseen display;
+    return run(params, taps, floors, display);
 }

@@ -25,5 +25,9 @@ struct RunStats {
 // writes nothing. The run writes poteriM, kolOtv, the floor table and the results panel.
 RunStats raschet(NetworkParams& params, const TapTable& taps, FloorTable& floors, ControlView& ui);
 
+// The same calculation with nothing shown: no control is written and no message box
+// comes up, so the run costs what its arithmetic costs. The benchmarks time it.
+RunStats raschetUnseen(NetworkParams& params, const TapTable& taps, FloorTable& floors);
+
 // The channel-count correction of the amplifier level, dB.
 double kanPopravka(int kanaly);
