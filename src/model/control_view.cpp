@@ -18,7 +18,7 @@ ControlView::ControlView(Toolkit& toolkit, Mode mode) : toolkit_(toolkit), mode_
         state_[i].textColor = s.textColor;
         state_[i].visible = s.visible;
     }
-    lastPaint_ = std::chrono::steady_clock::now();
+    lastPaint_ = toolkit_.now();
 }
 
 std::string ControlView::text(Ctl c) const {
@@ -128,14 +128,14 @@ void ControlView::showMessage(std::string_view text) {
 
 void ControlView::beginEvent() {
     writesSinceCheck_ = 0;
-    lastPaint_ = std::chrono::steady_clock::now();
+    lastPaint_ = toolkit_.now();
 }
 
 void ControlView::checkClock() {
     writesSinceCheck_ = 0;
-    const auto now = std::chrono::steady_clock::now();
+    const auto now = toolkit_.now();
     if (now - lastPaint_ < kPaintInterval) return;
     flush();
     toolkit_.paintNow();
-    lastPaint_ = std::chrono::steady_clock::now();
+    lastPaint_ = toolkit_.now();
 }

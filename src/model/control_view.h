@@ -106,8 +106,9 @@ class ControlView {
 
     // In Immediate mode the writes are made at once. In Deferred mode they wait, and
     // are made first thing when values are handed on (flush, paint, message box) or
-    // by settle(); a later defer() takes the place of writes still waiting from the
-    // same owner. Counts as one write for the paint clock.
+    // by settle(). A later defer() by the same owner takes the place of its writes
+    // still waiting, so each must make every write of the one before; another owner's
+    // waiting writes are made first. Counts as one write for the paint clock.
     void defer(DeferredWrites& w);
     // Makes the waiting writes now: their owner calls it before it goes.
     void settle();
