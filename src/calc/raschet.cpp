@@ -76,7 +76,8 @@ Skan skanirovanie(const Kandidaty& kand, double urVhod, const Okno& okno) {
     return s;
 }
 
-// What a run shows, through the handlers' view of the controls.
+// What a run shows, through the handlers' view of the controls. The redraws wait in
+// the view until it hands values on, and are made at the latest when the run ends.
 class OnControls {
   public:
     OnControls(ControlView& ui, const NetworkParams& p) : ui_(ui), vyvod_(p) {}
@@ -310,8 +311,8 @@ class Raschet {
         }
         urVhod_ = urVhod;
         stats_.lowerings += count;
-        // Every lowering but one that lets the nearest row come near is followed by a
-        // scan that finds none.
+        // The scan after each lowering finds none, but for the lowering that brings the
+        // nearest row below the upper bound: that scan is the caller's to make.
         stats_.scans += near ? count - 1 : count;
         return near;
     }
