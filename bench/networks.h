@@ -8,10 +8,10 @@
 namespace bench {
 
 // The network the calculation takes longest over, as far as the search in
-// worst_case_search.cpp found (bench/README.md): 15 floors 0.5 m apart, "Commscop"
-// "F5967BV" at VHF, amplifier 129, 2 channels, target 60, spread 8, "LANS" "О-1",
+// worst_case_search.cpp found (bench/README.md): 15 floors 3 m apart, "Commscop"
+// "F5967BV" at VHF, amplifier 129, 2 channels, target 60, spread 7, "LANS" "О-1",
 // precision 0.01, shift mode: W2.
-inline constexpr cases::Network kW2{15, 1, 129, 2, 60, 8, 0, 1, false, true, true};
+inline constexpr cases::Network kW2{15, 6, 129, 2, 60, 7, 0, 1, false, true, true};
 
 // Loads the window and enters the network through its handlers, the toolkit standing
 // in for the user.

@@ -10,6 +10,7 @@
 // keeps a copy of both, and the boxes are written from it when the view makes the
 // deferred writes: at once in Immediate mode, otherwise only when the values are
 // handed on, so that of many redraws between two hand-ons only the last is formed.
+// The report's other values come from the parameters, which a run does not change.
 class Vyvod final : public DeferredWrites {
   public:
     explicit Vyvod(const NetworkParams& p) : p_(p) {}
