@@ -44,9 +44,9 @@ std::optional<std::uint64_t> envNumber(const char* name) {
 // can come into the window with one lowering, or a row can jump across it.
 enum class Kind { Ordinary, Heavy, Close };
 
-// Of every seven sets of a shard, one is heavy and one is close.
-Kind kindOf(long set) {
-    const long r = set % 7;
+// One set in six is heavy and one in six is close.
+Kind drawKind(Rng& rng) {
+    const int r = rng.below(6);
     return r == 0 ? Kind::Heavy : r == 1 ? Kind::Close : Kind::Ordinary;
 }
 
@@ -56,7 +56,8 @@ struct Draw {
     bool heavy = false;
 };
 
-Draw draw(Rng& rng, Kind kind) {
+Draw draw(Rng& rng) {
+    const Kind kind = drawKind(rng);
     const bool heavy = kind == Kind::Heavy;
     Draw d;
     NetworkParams& p = d.p;
@@ -212,12 +213,12 @@ class PlainAlgorithm : public ::testing::TestWithParam<int> {
 
 // Each seed gives a short sequence of calculations on one window, so that a refused
 // run meets the results of the one before it. `sets` counts the calculations of the
-// shard so far and is the index of the next; the sequence ends early at `limit`.
+// shard so far; the sequence ends early once it reaches `limit`.
 std::string runSeed(std::uint64_t seed, long& sets, long limit, Coverage& cov) {
     Rng rng(seed);
     Comparison c;
     for (int i = 0, n = rng.between(1, 3); i < n && sets < limit; ++i, ++sets) {
-        const std::string fault = c.run(draw(rng, kindOf(sets)), cov);
+        const std::string fault = c.run(draw(rng), cov);
         if (!fault.empty())
             return "seed " + std::to_string(seed) + ", run " + std::to_string(i + 1) + ": " + fault;
     }
@@ -252,6 +253,7 @@ TEST_P(PlainAlgorithm, ProgramDoesWhatThePlainAlgorithmDoes) {
               << " lowering a narrowed window, " << cov.severalCameIn
               << " with several rows in one lowering, " << cov.jumpedAcross
               << " with a row jumping across)\n";
+    EXPECT_GE(cov.heavy * 10, cov.sets) << "fewer than a tenth in shift mode at 0.01";
     EXPECT_GT(cov.refused, 0);
     EXPECT_GT(cov.spread, 0);
     EXPECT_GT(cov.tapBrand, 0);
