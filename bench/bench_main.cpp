@@ -1,4 +1,5 @@
-// Runs the benchmarks and prints how each W1 run compares with the bare loop.
+// Runs the benchmarks and prints how each run compares with the floor of its network,
+// the program's calculation with nothing shown.
 #include <benchmark/benchmark.h>
 
 #include <cstdio>
@@ -55,12 +56,37 @@ int main(int argc, char** argv) {
     benchmark::RunSpecifiedBenchmarks(&reporter);
     benchmark::Shutdown();
 
-    const auto bare = reporter.times.find("BM_Bare");
-    if (bare == reporter.times.end() || bare->second <= 0) return 0;
-    std::printf("\nW1, fastest repetition, against the bare loop (%.1f ms):\n", bare->second);
+    // "BM_Floor/W1" and the like: the benchmark, then its network.
+    std::map<std::string, std::map<std::string, double>> byNetwork;
     for (const auto& [name, t] : reporter.times) {
-        if (name == "BM_Bare") continue;
-        std::printf("  %-20s %8.1f ms  %5.2f x\n", name.c_str(), t, t / bare->second);
+        const auto slash = name.find('/');
+        if (slash == std::string::npos) continue;
+        byNetwork[name.substr(slash + 1)][name.substr(0, slash)] = t;
+    }
+    std::printf("\nFastest repetition of each, against the floor of its network:\n");
+    for (const auto& [network, runs] : byNetwork) {
+        const auto floor = runs.find("BM_Floor");
+        if (floor == runs.end() || floor->second <= 0) continue;
+        std::printf("  %s\n", network.c_str());
+        for (const auto& [bm, t] : runs)
+            std::printf("    %-18s %9.2f ms %8.2f x\n", bm.c_str(), t, t / floor->second);
+        const auto plain = runs.find("BM_Plain");
+        const auto core = runs.find("BM_CoreDeferred");
+        if (plain != runs.end() && core != runs.end() && core->second > 0) {
+            std::printf("    the core is %.1f x faster than the plain loop\n",
+                        plain->second / core->second);
+        }
+    }
+    const auto w1 = byNetwork.find("W1");
+    const auto w2 = byNetwork.find("W2");
+    if (w1 != byNetwork.end() && w2 != byNetwork.end()) {
+        for (const char* bm : {"BM_Floor", "BM_CoreDeferred", "BM_Window"}) {
+            const auto a = w1->second.find(bm);
+            const auto b = w2->second.find(bm);
+            if (a != w1->second.end() && b != w2->second.end() && a->second > 0) {
+                std::printf("  %s: W2 takes %.2f x W1's time\n", bm, b->second / a->second);
+            }
+        }
     }
     return 0;
 }

@@ -1,48 +1,76 @@
-// W1 through the core with the in-memory toolkit, and the bare loop beside it.
+// W1 and W2 through the core with the in-memory toolkit, beside the plain loop and
+// the floor: the same calculation with nothing shown.
 #include <benchmark/benchmark.h>
 
-#include <string>
-
-#include "bare_walk.h"
-#include "w1_case.h"
+#include "expected.h"
+#include "networks.h"
+#include "reference_calc.h"
 
 namespace {
 
-void BM_Bare(benchmark::State& state) {
-    const BareInput in = w1::bareInput();
-    BareResult r;
+using cases::Network;
+
+// The plain algorithm with nothing shown: every scan and every step of the window.
+void BM_Plain(benchmark::State& state, const Network& n) {
+    const bench::Entered e = bench::entered(n);
+    const bench::Expected& want = bench::expected(n);
+    bool same = true;
     for (auto _ : state) {
-        r = bareWalk(in);
-        benchmark::DoNotOptimize(r);
+        NetworkParams params = e.params;
+        FloorTable floors{};
+        const RunStats s = reference::raschet(params, e.taps, floors, nullptr);
+        benchmark::DoNotOptimize(floors);
+        same = same && s == want.stats && floors == want.floors;
     }
-    if (!(r.stats == cases::kW1Stats) || r.floors[1].otv != cases::kW1Floor1Tap || r.stopped) {
-        state.SkipWithError("the bare loop does not end as W1 does");
-    }
+    if (!same) state.SkipWithError("the plain loop does not end as the plain algorithm does");
 }
 
-void runCore(benchmark::State& state, ControlView::Mode mode) {
+// The program's calculation with nothing shown: the floor.
+void BM_Floor(benchmark::State& state, const Network& n) {
+    const bench::Entered e = bench::entered(n);
+    const bench::Expected& want = bench::expected(n);
+    bool same = true;
+    RunStats s;
+    for (auto _ : state) {
+        NetworkParams params = e.params;
+        FloorTable floors{};
+        s = raschetUnseen(params, e.taps, floors);
+        benchmark::DoNotOptimize(floors);
+        same = same && s == want.stats && floors == want.floors;
+    }
+    if (!same) state.SkipWithError("the floor does not end as the plain algorithm does");
+    state.counters["scans"] = static_cast<double>(s.scans);
+    state.counters["made"] = static_cast<double>(s.scansMade);
+}
+
+void runCore(benchmark::State& state, const Network& n, ControlView::Mode mode) {
     MemoryToolkit tk;
     MainForm form(tk, mode);
-    w1::enter(form, tk);
-    const BareResult bare = bareWalk(w1::bareInput());
+    bench::enter(form, tk, n);
+    const bench::Expected& want = bench::expected(n);
     bool same = true;
     for (auto _ : state) {
         form.send(Ev::ld);
-        same = same && form.lastRun() == bare.stats && form.floors == bare.floors &&
-               tk.text(Ctl::USTA) == cases::kW1Usta;
+        same = same && form.lastRun() == want.stats && form.floors == want.floors;
     }
-    if (!same) state.SkipWithError("the core does not end as the bare loop does");
+    if (!same || !(tk.state() == want.controls)) {
+        state.SkipWithError("the core does not end as the plain algorithm does");
+    }
 }
 
-void BM_CoreDeferred(benchmark::State& state) {
-    runCore(state, ControlView::Mode::Deferred);
+void BM_CoreDeferred(benchmark::State& state, const Network& n) {
+    runCore(state, n, ControlView::Mode::Deferred);
 }
-void BM_CoreImmediate(benchmark::State& state) {
-    runCore(state, ControlView::Mode::Immediate);
+void BM_CoreImmediate(benchmark::State& state, const Network& n) {
+    runCore(state, n, ControlView::Mode::Immediate);
 }
 
 }  // namespace
 
-BENCHMARK(BM_Bare)->Unit(benchmark::kMillisecond);
-BENCHMARK(BM_CoreDeferred)->Unit(benchmark::kMillisecond);
-BENCHMARK(BM_CoreImmediate)->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(BM_Plain, W1, cases::kW1)->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(BM_Floor, W1, cases::kW1)->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(BM_CoreDeferred, W1, cases::kW1)->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(BM_CoreImmediate, W1, cases::kW1)->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(BM_Plain, W2, bench::kW2)->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(BM_Floor, W2, bench::kW2)->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(BM_CoreDeferred, W2, bench::kW2)->Unit(benchmark::kMillisecond);

@@ -24,11 +24,11 @@
 #include "about_cycles.h"
 #include "handlers/main_form.h"
 #include "model/number_text.h"
+#include "networks.h"
 #include "ui/display_check.h"
 #include "ui/form1.h"
 #include "ui/platform_start.h"
-#include "w1_case.h"
-#include "w1_window.h"
+#include "window_entry.h"
 
 namespace {
 
@@ -120,10 +120,10 @@ int runW1(int argc, char** argv) {
     setRegionalDecimalSeparator(QLocale::system().decimalPoint().toStdString());
     Form1 form;
     form.show();
-    w1::BoxAnswerer boxes;
+    bench::BoxAnswerer boxes;
     int rc = 1;
     QTimer::singleShot(0, [&] {
-        w1::enterInWindow(form);
+        bench::enterInWindow(form, cases::kW1);
         qobject_cast<QPushButton*>(form.control(QStringLiteral("ld")))->click();
         form.repaint();
         rc = form.model().lastRun() == cases::kW1Stats ? 0 : 1;

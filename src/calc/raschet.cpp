@@ -2,19 +2,18 @@
 
 #include <array>
 #include <cmath>
-#include <string>
+#include <cstddef>
+#include <span>
+#include <string_view>
+#include <vector>
 
 #include "calc/messages.h"
-#include "calc/report.h"
-#include "model/colors.h"
-#include "model/tap_catalogue.h"
+#include "calc/vyvod.h"
 
 namespace {
 
 // The top floor's level is lowered only while it is above this, dBuV.
 constexpr double kLoweringLimit = 70;
-// A floor whose outlet level is below this shows in the low-level colour, dBuV.
-constexpr double kLowLevel = 50;
 
 // The target window of one tap selection.
 struct Okno {
@@ -39,57 +38,88 @@ struct Kandidaty {
     }
 };
 
-// What the last scan of the tap table found: how many rows fit, and the last of them.
+// The steps of the window, formed once per run. Every tap selection starts its window
+// at the same two bounds and every narrowing takes the same tochnost off both, so the
+// steps are the same at every floor of every pass; they are formed here with the very
+// subtractions and additions that the narrowing makes, up to the first step at which
+// the window is closed, where no row can fit and no narrowing goes further.
+std::vector<Okno> oknaProgona(const NetworkParams& p) {
+    std::vector<Okno> okna;
+    Okno okno{p.urovenAb + p.razbros / 2.0, p.urovenAb - p.razbros / 2.0};
+    okna.push_back(okno);
+    while (okno.niz < okno.verh) {
+        okno.verh = okno.verh - p.tochnost;
+        okno.niz = okno.niz + p.tochnost;
+        okna.push_back(okno);
+    }
+    return okna;
+}
+
+// What one scan of the tap table found: how many rows fit, and the last of them.
 struct Skan {
     int kolOtv = 0;
     int nomOtv = 0;
     double urOtvod = 0;
 };
 
-// Scans the candidate rows at the level urVhod, narrowing the window by tochnost on
-// both sides while several rows fit; returns the first scan that finds one row or
-// none. Kept out of line and free of calls, so that its values stay in registers: it
-// is where a long calculation spends its time.
-[[gnu::noinline]] Skan skanirovanie(const Kandidaty& kand, double tochnost, double urVhod,
-                                    Okno& okno, long& scans) {
-    double verh = okno.verh;
-    double niz = okno.niz;
-    long count = scans;
-    int kolOtv = 0;
-    int last = 0;
-    double urOtvod = 0;
-    for (;;) {
-        ++count;
-        kolOtv = 0;
-        for (int j = 0; j < kand.count; ++j) {
-            const double x = urVhod - kand.otv[j];
-            if (niz < x && x < verh) {
-                ++kolOtv;
-                urOtvod = x;
-                last = j;
-            }
+// One scan of the candidate rows at the level urVhod in the window okno.
+Skan skanirovanie(const Kandidaty& kand, double urVhod, const Okno& okno) {
+    Skan s;
+    for (int j = 0; j < kand.count; ++j) {
+        const double x = urVhod - kand.otv[j];
+        if (okno.niz < x && x < okno.verh) {
+            ++s.kolOtv;
+            s.urOtvod = x;
+            s.nomOtv = kand.row[j];
         }
-        if (kolOtv <= 1) break;
-        verh = verh - tochnost;
-        niz = niz + tochnost;
     }
-    okno = {verh, niz};
-    scans = count;
-    return {kolOtv, kand.row[last], urOtvod};
+    return s;
 }
 
-// One run of the calculation. Its steps share the run's working values; a step that
-// shows a stopping message returns false, and every caller then ends at once.
+// What a run shows, through the handlers' view of the controls. The redraws wait in
+// the view until it hands values on, and are made at the latest when the run ends.
+class OnControls {
+  public:
+    OnControls(ControlView& ui, const NetworkParams& p) : ui_(ui), vyvod_(p) {}
+    ~OnControls() { ui_.settle(); }
+    OnControls(const OnControls&) = delete;
+    OnControls& operator=(const OnControls&) = delete;
+
+    void usta(double level) { ui_.setNumber(Ctl::USTA, level); }
+    void usta(std::span<const double> levels) { ui_.setNumbers(Ctl::USTA, levels); }
+    void progress(float value) { ui_.setProgress(value); }
+    void message(std::string_view text) { ui_.showMessage(text); }
+    void redraw(const FloorTable& floors, double urSeti) { vyvod_.redraw(ui_, floors, urSeti); }
+
+  private:
+    ControlView& ui_;
+    Vyvod vyvod_;
+};
+
+// Nothing shown: the calculation alone.
+struct Unseen {
+    void usta(double) {}
+    void usta(std::span<const double>) {}
+    void progress(float) {}
+    void message(std::string_view) {}
+    void redraw(const FloorTable&, double) {}
+};
+
+// One run of the calculation, showing what it does on the Display. Its steps share
+// the run's working values; a step that shows a stopping message returns false, and
+// every caller then ends at once.
+template <class Display>
 class Raschet {
   public:
-    Raschet(NetworkParams& p, const TapTable& taps, FloorTable& floors, ControlView& ui)
-        : p_(p), taps_(taps), floors_(floors), ui_(ui), kand_(taps, p.terDel) {}
+    Raschet(NetworkParams& p, const TapTable& taps, FloorTable& floors, Display& display)
+        : p_(p), taps_(taps), floors_(floors), display_(display), kand_(taps, p.terDel) {}
 
     const RunStats& stats() const { return stats_; }
 
     void run() {
         podskazka();
         if (!proverka()) return;
+        okna_ = oknaProgona(p_);
         podgotovka();
         urSeti_ = p_.urovenUs - kanPopravka(p_.kanaly);
         for (;;) {
@@ -106,7 +136,7 @@ class Raschet {
             p_.markaKab == kNotEnteredMarkaKab && p_.tipKab == kNotEnteredTipKab &&
             p_.urovenUs == kNotEnteredUrovenUs && p_.markaOtv == kNotEnteredMarkaOtv &&
             p_.tochnost == kNotEnteredTochnost && p_.diapazon == kNotEnteredDiapazon) {
-            ui_.showMessage(msg::kGuide);
+            display_.message(msg::kGuide);
         }
     }
 
@@ -132,7 +162,7 @@ class Raschet {
         } else {
             return true;
         }
-        ui_.showMessage(refusal);
+        display_.message(refusal);
         return false;
     }
 
@@ -148,12 +178,12 @@ class Raschet {
     bool obhod() {
         ++stats_.passes;
         urVhod_ = urSeti_;
-        ui_.setNumber(Ctl::USTA, shownNetworkLevel());
+        display_.usta(shownNetworkLevel());
         for (int n = p_.etazhi; n >= 1; --n) {
             if (!podbor(n, n == p_.etazhi)) return false;
             urVhod_ = urVhod_ - (p_.vysota * p_.poteriM + zatProhod_);
             vyvod();
-            ui_.setProgress(static_cast<float>(n - 1));
+            display_.progress(static_cast<float>(n - 1));
         }
         return true;
     }
@@ -169,7 +199,7 @@ class Raschet {
             }
         }
         if (floors_[1].otv == minOtv_) {
-            ui_.setNumber(Ctl::USTA, shownNetworkLevel());
+            display_.usta(shownNetworkLevel());
             return true;
         }
         urSeti_ = urSeti_ - p_.tochnost;
@@ -180,10 +210,9 @@ class Raschet {
     // the target window. Several fit: the window narrows. None fits at the top floor:
     // its level is lowered while above 70. Otherwise the run stops with a message.
     bool podbor(int n, bool topFloor) {
-        Okno okno{p_.urovenAb + p_.razbros / 2.0, p_.urovenAb - p_.razbros / 2.0};
-        const double tochnost = p_.tochnost;
+        std::size_t shag = 0;  // the window as it starts
         for (;;) {
-            const Skan s = skanirovanie(kand_, tochnost, urVhod_, okno, stats_.scans);
+            const Skan s = suzhenie(shag);
             p_.kolOtv = s.kolOtv;
             if (s.kolOtv == 1) {
                 floors_[n].otv = taps_[s.nomOtv].otv;
@@ -193,59 +222,112 @@ class Raschet {
             }
             if (!topFloor) {
                 vyvod();
-                ui_.showMessage(msg::kSpread);
+                display_.message(msg::kSpread);
                 return false;
             }
-            if (!(urVhod_ > kLoweringLimit)) {
-                ui_.showMessage(msg::kTapBrandMissing);
+            if (!ponizhenie(okna_[shag])) {
+                display_.message(msg::kTapBrandMissing);
                 return false;
             }
-            ++stats_.lowerings;
-            urVhod_ = urVhod_ - tochnost;
-            ui_.setNumber(Ctl::USTA, urVhod_);
         }
     }
 
-    // Redraws the report and all fifteen floors from the floor table.
+    // Scans the table at the window step `shag` and narrows the window while several
+    // rows fit; leaves `shag` at the first step with one row or none, and returns that
+    // step's scan. Counts the scans that narrowing one step at a time takes.
+    //
+    // At a fixed level a row fits at a prefix of the steps, since the lower bound only
+    // rises and the upper one only falls, so the count of fitting rows only falls from
+    // step to step: the first step with at most one row is found by bisection between
+    // the step the window stands at now and the closed window, which fits none. The
+    // scan at that step is the one the narrowing would end with.
+    Skan suzhenie(std::size_t& shag) {
+        const Skan first = scan(shag);
+        if (first.kolOtv <= 1) {
+            ++stats_.scans;
+            return first;
+        }
+        std::size_t many = shag;             // several rows fit here
+        std::size_t few = okna_.size() - 1;  // at most one fits here
+        Skan atFew;                          // the closed window: no row
+        while (few - many > 1) {
+            const std::size_t mid = many + (few - many) / 2;
+            const Skan s = scan(mid);
+            if (s.kolOtv > 1) {
+                many = mid;
+            } else {
+                few = mid;
+                atFew = s;
+            }
+        }
+        stats_.scans += static_cast<long>(few - shag) + 1;
+        shag = few;
+        return atFew;
+    }
+
+    Skan scan(std::size_t shag) {
+        ++stats_.scansMade;
+        return skanirovanie(kand_, urVhod_, okna_[shag]);
+    }
+
+    // No row fits at the top floor in the window okno: lowers the level one step at a
+    // time while it is above 70, each value shown in USTA. Returns true once a scan
+    // could find a row again, false when the level is no longer above 70.
+    //
+    // As the level falls, every outlet level falls with it: a row at or below the
+    // lower bound stays there, and of the rows at or above the upper bound, the one
+    // with the largest tap value has the smallest outlet level and is the first that
+    // can come below the upper bound. Until it does, no row fits and the scan after
+    // each lowering finds none, so it is counted without being made.
+    bool ponizhenie(const Okno& okno) {
+        int blizhniy = -1;  // the candidate nearest above the window, if any
+        for (int j = 0; j < kand_.count; ++j) {
+            if (urVhod_ - kand_.otv[j] >= okno.verh &&
+                (blizhniy < 0 || kand_.otv[j] > kand_.otv[blizhniy])) {
+                blizhniy = j;
+            }
+        }
+        const bool est = blizhniy >= 0;
+        const double otv = est ? kand_.otv[blizhniy] : 0;
+        const double tochnost = p_.tochnost;
+        // The lowered levels go to USTA in batches, so that the loop that lowers, the
+        // longest of a heavy run, makes no call and keeps its values in registers.
+        std::array<double, 64> lowered;
+        double urVhod = urVhod_;
+        long count = 0;
+        bool near = false;
+        while (!near && urVhod > kLoweringLimit) {
+            std::size_t k = 0;
+            while (k < lowered.size() && urVhod > kLoweringLimit) {
+                urVhod = urVhod - tochnost;
+                lowered[k++] = urVhod;
+                if (est && urVhod - otv < okno.verh) {
+                    near = true;
+                    break;
+                }
+            }
+            display_.usta(std::span<const double>(lowered.data(), k));
+            count += static_cast<long>(k);
+        }
+        urVhod_ = urVhod;
+        stats_.lowerings += count;
+        // The scan after each lowering finds none, but for the lowering that brings the
+        // nearest row below the upper bound: that scan is the caller's to make.
+        stats_.scans += near ? count - 1 : count;
+        return near;
+    }
+
     void vyvod() {
         ++stats_.redraws;
-        otchet();
-        for (int n = 1; n <= kMaxFloors; ++n)
-            ui_.setBackColor(etBox(n), colors::kResults);
-        for (int n = 1; n <= kMaxFloors; ++n)
-            ui_.setBackColor(otvodBox(n), colors::kResults);
-        for (int n = 1; n <= kMaxFloors; ++n) {
-            const FloorRow& f = floors_[n];
-            if (f.otvod < kLowLevel) {
-                ui_.setBackColor(etBox(n), colors::kLowLevel);
-                ui_.setBackColor(otvodBox(n), colors::kLowLevel);
-            }
-            ui_.setNumber(etBox(n), f.otv);
-            ui_.setNumber(otvodBox(n), f.otvod);
-            // A terminating divider ends the riser at floor 1.
-            if (n == 1 && isTerminatingDivider(f.otv)) {
-                ui_.setText(Ctl::et_1, "Т.Д.");
-            }
-        }
-    }
-
-    void otchet() {
-        // Within a run only the network level moves; the text is formed again only
-        // when the level's whole part changes.
-        const double level = std::trunc(urSeti_);
-        if (!reportFormed_ || level != reportLevel_) {
-            report_ = reportText(ReportValues::of(p_, urSeti_));
-            reportLevel_ = level;
-            reportFormed_ = true;
-        }
-        ui_.setText(Ctl::Textout, report_);
+        display_.redraw(floors_, urSeti_);
     }
 
     NetworkParams& p_;
     const TapTable& taps_;
     FloorTable& floors_;
-    ControlView& ui_;
+    Display& display_;
     const Kandidaty kand_;
+    std::vector<Okno> okna_;
 
     double urSeti_ = 0;
     double urVhod_ = 0;
@@ -253,10 +335,14 @@ class Raschet {
     double minOtv_ = 0;
 
     RunStats stats_;
-    bool reportFormed_ = false;
-    double reportLevel_ = 0;
-    std::string report_;
 };
+
+template <class Display>
+RunStats run(NetworkParams& params, const TapTable& taps, FloorTable& floors, Display& display) {
+    Raschet<Display> r(params, taps, floors, display);
+    r.run();
+    return r.stats();
+}
 
 }  // namespace
 
@@ -267,7 +353,11 @@ double kanPopravka(int kanaly) {
 }
 
 RunStats raschet(NetworkParams& params, const TapTable& taps, FloorTable& floors, ControlView& ui) {
-    Raschet r(params, taps, floors, ui);
-    r.run();
-    return r.stats();
+    OnControls display(ui, params);
+    return run(params, taps, floors, display);
+}
+
+RunStats raschetUnseen(NetworkParams& params, const TapTable& taps, FloorTable& floors) {
+    Unseen display;
+    return run(params, taps, floors, display);
 }

@@ -18,7 +18,7 @@ ControlView::ControlView(Toolkit& toolkit, Mode mode) : toolkit_(toolkit), mode_
         state_[i].textColor = s.textColor;
         state_[i].visible = s.visible;
     }
-    lastPaint_ = std::chrono::steady_clock::now();
+    lastPaint_ = toolkit_.now();
 }
 
 std::string ControlView::text(Ctl c) const {
@@ -83,7 +83,30 @@ void ControlView::forwardProgress() {
     progressKnown_ = true;
 }
 
+void ControlView::defer(DeferredWrites& w) {
+    if (mode_ == Mode::Immediate) {
+        w.write(*this);
+        return;
+    }
+    if (waiting_ != nullptr && waiting_ != &w) settle();
+    waiting_ = &w;
+    tick();
+}
+
+void ControlView::settle() {
+    if (waiting_ == nullptr) return;
+    DeferredWrites* w = waiting_;
+    waiting_ = nullptr;
+    // The writes were counted for the paint clock when they were deferred; made now,
+    // they must not start a paint half-way through.
+    const unsigned counted = writesSinceCheck_;
+    writesSinceCheck_ = 0;
+    w->write(*this);
+    writesSinceCheck_ = counted;
+}
+
 void ControlView::flush() {
+    settle();
     for (int p = 0; p < kPropCount; ++p) {
         for (Mask m = dirty_[p]; m != 0; m &= m - 1) {
             forward(static_cast<Prop>(p), std::countr_zero(m));
@@ -105,14 +128,14 @@ void ControlView::showMessage(std::string_view text) {
 
 void ControlView::beginEvent() {
     writesSinceCheck_ = 0;
-    lastPaint_ = std::chrono::steady_clock::now();
+    lastPaint_ = toolkit_.now();
 }
 
 void ControlView::checkClock() {
     writesSinceCheck_ = 0;
-    const auto now = std::chrono::steady_clock::now();
+    const auto now = toolkit_.now();
     if (now - lastPaint_ < kPaintInterval) return;
     flush();
     toolkit_.paintNow();
-    lastPaint_ = std::chrono::steady_clock::now();
+    lastPaint_ = toolkit_.now();
 }

@@ -3,12 +3,27 @@
 #include <array>
 #include <chrono>
 #include <cstdint>
+#include <span>
 #include <string>
 #include <string_view>
 
 #include "model/colors.h"
 #include "model/controls.h"
 #include "model/toolkit.h"
+
+class ControlView;
+
+// Writes that their owner can make later from what it keeps: a calculation redraws
+// the same boxes thousands of times, and only the last redraw before the values are
+// handed on is ever seen. The writes must be to controls that nothing else writes
+// until they are made.
+class DeferredWrites {
+  public:
+    virtual void write(ControlView& view) = 0;
+
+  protected:
+    ~DeferredWrites() = default;
+};
 
 // The handlers' view of the controls. It keeps the latest value of every control
 // and hands the values to the toolkit: at once in Immediate mode, or, in Deferred
@@ -38,6 +53,22 @@ class ControlView {
         s.isNumber = true;
         s.number = value;
         written(kText, c);
+    }
+    // The box is given these numbers one after the other and shows the last.
+    void setNumbers(Ctl c, std::span<const double> values) {
+        if (values.empty()) return;
+        if (mode_ == Mode::Immediate) [[unlikely]] {
+            for (double v : values)
+                setNumber(c, v);
+            return;
+        }
+        // Kept, the last one, as by that many writes; the clock is looked at after them.
+        Slot& s = state_[ctlIndex(c)];
+        s.isNumber = true;
+        s.number = values.back();
+        dirty_[kText] |= bit(ctlIndex(c));
+        writesSinceCheck_ += static_cast<unsigned>(values.size()) - 1;
+        tick();
     }
     void setBackColor(Ctl c, Color color) {
         state_[ctlIndex(c)].backColor = color;
@@ -72,6 +103,15 @@ class ControlView {
 
     // Shows the modal information box once the toolkit holds every value set so far.
     void showMessage(std::string_view text);
+
+    // In Immediate mode the writes are made at once. In Deferred mode they wait, and
+    // are made first thing when values are handed on (flush, paint, message box) or
+    // by settle(). A later defer() by the same owner takes the place of its writes
+    // still waiting, so each must make every write of the one before; another owner's
+    // waiting writes are made first. Counts as one write for the paint clock.
+    void defer(DeferredWrites& w);
+    // Makes the waiting writes now: their owner calls it before it goes.
+    void settle();
 
     // Starts an event: the progress repaint counts from here.
     void beginEvent();
@@ -127,5 +167,6 @@ class ControlView {
     bool progressKnown_ = false;
     bool progressDirty_ = false;
     unsigned writesSinceCheck_ = 0;
+    DeferredWrites* waiting_ = nullptr;
     std::chrono::steady_clock::time_point lastPaint_{};
 };

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <chrono>
 #include <string_view>
 
 #include "model/colors.h"
@@ -29,4 +30,8 @@ class Toolkit {
     // Draws what has been set so far at once, without taking any input: called every
     // few dozen milliseconds while a long calculation runs, so that its progress shows.
     virtual void paintNow() {}
+    // The clock by which those paints are spaced.
+    virtual std::chrono::steady_clock::time_point now() const {
+        return std::chrono::steady_clock::now();
+    }
 };

@@ -82,17 +82,22 @@ TEST(DeferredDisplay, SpreadStopShowsTheLastRedrawUnderTheMessage) {
 
 TEST(DeferredDisplay, LongRunPaintsWhatHasBeenSetEveryFiftyMilliseconds) {
     using Clock = std::chrono::steady_clock;
+    // Its clock moves a millisecond at every reading, so that the run, however fast,
+    // lasts long enough by it to be painted many times.
     struct PaintingToolkit : MemoryToolkit {
         std::function<void()> onPaint;
         void paintNow() override { onPaint(); }
+        Clock::time_point now() const override { return time += std::chrono::milliseconds(1); }
+        mutable Clock::time_point time{};
     };
     PaintingToolkit tk;
     MainForm form(tk, Mode::Deferred);
     enter(form, tk, cases::kW1);
     std::vector<Clock::time_point> paints;
     bool flushedBeforePaint = true;
+    bool panelShowsTheFloorTable = true;
     tk.onPaint = [&] {
-        paints.push_back(Clock::now());
+        paints.push_back(tk.time);
         const ControlView& d = form.view();
         for (int i = 0; i < kCtlCount; ++i) {
             const Ctl c = static_cast<Ctl>(i);
@@ -101,14 +106,19 @@ TEST(DeferredDisplay, LongRunPaintsWhatHasBeenSetEveryFiftyMilliseconds) {
                                  tk[c].textColor == d.textColor(c) && tk[c].visible == d.visible(c);
         }
         flushedBeforePaint = flushedBeforePaint && tk.state().progress == d.progress();
+        // The floor table changes only just before a redraw, so a paint shows it.
+        for (int n = 1; n <= kMaxFloors; ++n) {
+            panelShowsTheFloorTable = panelShowsTheFloorTable &&
+                                      tk.text(otvodBox(n)) == toDisplayText(form.floors[n].otvod);
+        }
     };
-    const auto start = Clock::now();
+    const Clock::time_point start = tk.time;
     form.send(Ev::ld);
-    const auto end = Clock::now();
 
-    if (end - start < std::chrono::milliseconds(60)) GTEST_SKIP() << "too fast to need a paint";
-    ASSERT_FALSE(paints.empty());
+    ASSERT_EQ(form.lastRun(), cases::kW1Stats);
+    ASSERT_GT(paints.size(), 2u);
     EXPECT_TRUE(flushedBeforePaint);
+    EXPECT_TRUE(panelShowsTheFloorTable);
     EXPECT_GE(paints.front() - start, std::chrono::milliseconds(50));
     for (std::size_t i = 1; i < paints.size(); ++i) {
         EXPECT_GE(paints[i] - paints[i - 1], std::chrono::milliseconds(50)) << "paint " << i;
@@ -149,13 +159,33 @@ struct Visible {
 struct Progress {
     float value;
 };
+// One box given several numbers one after the other.
+struct Numbers {
+    Ctl c;
+    std::vector<double> values;
+};
+// Writes that owner 0 or 1 makes when the view asks for them.
+struct Later {
+    int owner;
+    std::vector<Number> writes;
+};
+struct Settle {};
 struct Flush {};
 // The user types into a box: the toolkit changes behind the display's back.
 struct Types {
     Ctl c;
     std::string text;
 };
-using Op = std::variant<Text, Number, Back, Fore, Visible, Progress, Flush, Types>;
+using Op =
+    std::variant<Text, Number, Numbers, Back, Fore, Visible, Progress, Later, Settle, Flush, Types>;
+
+struct Owner final : DeferredWrites {
+    std::vector<Number> writes;
+    void write(ControlView& view) override {
+        for (const Number& w : writes)
+            view.setNumber(w.c, w.value);
+    }
+};
 
 struct Sequence {
     const char* name;
@@ -171,15 +201,23 @@ class WriteSequence : public testing::TestWithParam<Sequence> {};
 TEST_P(WriteSequence, DeferredShowsWhatImmediateShows) {
     MemoryToolkit immediateTk, deferredTk;
     ControlView immediate(immediateTk, Mode::Immediate), deferred(deferredTk, Mode::Deferred);
+    Owner immediateOwners[2], deferredOwners[2];
     int flushes = 0;
     for (const Op& op : GetParam().ops) {
         for (ControlView* d : {&immediate, &deferred}) {
             MemoryToolkit& tk = d == &immediate ? immediateTk : deferredTk;
+            Owner* owners = d == &immediate ? immediateOwners : deferredOwners;
             std::visit(
                 [&](const auto& o) {
                     using T = std::decay_t<decltype(o)>;
                     if constexpr (std::is_same_v<T, Text>) d->setText(o.c, o.text);
                     if constexpr (std::is_same_v<T, Number>) d->setNumber(o.c, o.value);
+                    if constexpr (std::is_same_v<T, Numbers>) d->setNumbers(o.c, o.values);
+                    if constexpr (std::is_same_v<T, Later>) {
+                        owners[o.owner].writes = o.writes;
+                        d->defer(owners[o.owner]);
+                    }
+                    if constexpr (std::is_same_v<T, Settle>) d->settle();
                     if constexpr (std::is_same_v<T, Back>) d->setBackColor(o.c, o.color);
                     if constexpr (std::is_same_v<T, Fore>) d->setTextColor(o.c, o.color);
                     if constexpr (std::is_same_v<T, Visible>) d->setVisible(o.c, o.on);
@@ -227,7 +265,20 @@ INSTANTIATE_TEST_SUITE_P(
                  {Text{Ctl::Textout, kReport}, Flush{}, Types{Ctl::Textout, "abc"},
                   Text{Ctl::Textout, kReport}, Flush{}}},
         Sequence{"TypedTextKeptWithoutAReport",
-                 {Text{Ctl::Textout, kReport}, Flush{}, Types{Ctl::Textout, "abc"}, Flush{}}}),
+                 {Text{Ctl::Textout, kReport}, Flush{}, Types{Ctl::Textout, "abc"}, Flush{}}},
+        Sequence{"SeveralNumbersShowTheLast",
+                 {Numbers{Ctl::USTA, {75.5, 74.5, 73.5}}, Flush{}, Numbers{Ctl::USTA, {}}, Flush{},
+                  Numbers{Ctl::USTA, {73.5}}, Flush{}, Text{Ctl::USTA, "x"},
+                  Numbers{Ctl::USTA, {72.5, 73.5}}, Flush{}}},
+        Sequence{"DeferredWritesMadeByTheFlush",
+                 {Later{0, {{etBox(1), 24}, {otvodBox(1), 70}}}, Flush{},
+                  Later{0, {{etBox(1), 20}, {otvodBox(1), 71}}},
+                  Later{0, {{etBox(1), 24}, {otvodBox(1), 72}}}, Flush{}}},
+        Sequence{"OneOwnerDoesNotTakeThePlaceOfAnother",
+                 {Later{0, {{etBox(1), 24}}}, Later{1, {{etBox(2), 20}}}, Flush{}}},
+        Sequence{"SettledWritesStandUntilTheFlush",
+                 {Later{0, {{etBox(3), 16}}}, Settle{}, Later{0, {{etBox(3), 12}}}, Settle{},
+                  Number{etBox(3), 10}, Flush{}}}),
     [](const testing::TestParamInfo<Sequence>& info) { return std::string(info.param.name); });
 
 }  // namespace

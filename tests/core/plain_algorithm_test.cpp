@@ -3,8 +3,8 @@
 // under each message, USTA texts and progress values in the same order, and the same
 // counts of the plain algorithm's work, bit for bit.
 //
-// A failure names the set's seed; KABSET_SEED=<seed> replays that one set alone in
-// shard 0, KABSET_SETS=<n> sets how many sets each shard draws.
+// A failure names the seed of its sequence; KABSET_SEED=<seed> replays that sequence
+// alone in shard 0, KABSET_SETS=<n> sets how many parameter sets each shard compares.
 #include <gtest/gtest.h>
 
 #include <cstdint>
@@ -25,9 +25,9 @@
 
 namespace {
 
-constexpr int kShards = 16;
-// 16 shards × 1,300 sets, each set a sequence of calculations on one window.
-constexpr int kSetsPerShard = 1300;
+constexpr int kShards = 32;
+// 32 shards × 640 parameter sets, each calculated on the window of its sequence.
+constexpr int kSetsPerShard = 640;
 constexpr std::uint64_t kSeedBase = 7'700'000;
 
 std::optional<std::uint64_t> envNumber(const char* name) {
@@ -37,7 +37,19 @@ std::optional<std::uint64_t> envNumber(const char* name) {
 }
 
 // A parameter set as the inputs can leave it: mostly complete, sometimes with one or
-// more fields still at their markers; a tenth and more in shift mode at 0.01.
+// more fields still at their markers. A heavy one is in shift mode at 0.01; the
+// others take one of the three lighter pairs of precision and shift mode. A close one
+// lowers the top floor of a short riser in steps of 1 with the 4-outlet "LANS" table
+// and the divider, whose 10 and 9.1 dB rows are less than a step apart: several rows
+// can come into the window with one lowering, or a row can jump across it.
+enum class Kind { Ordinary, Heavy, Close };
+
+// One set in six is heavy and one in six is close.
+Kind drawKind(Rng& rng) {
+    const int r = rng.below(6);
+    return r == 0 ? Kind::Heavy : r == 1 ? Kind::Close : Kind::Ordinary;
+}
+
 struct Draw {
     NetworkParams p;
     TapTable taps{};
@@ -45,6 +57,8 @@ struct Draw {
 };
 
 Draw draw(Rng& rng) {
+    const Kind kind = drawKind(rng);
+    const bool heavy = kind == Kind::Heavy;
     Draw d;
     NetworkParams& p = d.p;
     loadStartValues(p);
@@ -64,13 +78,17 @@ Draw draw(Rng& rng) {
     p.diapazon = rng.below(2);
     p.terDel = rng.percent(50) ? 6 : 7;
     p.okrugl = rng.below(2);
-    d.heavy = rng.percent(14);
-    if (d.heavy) {
-        p.tochnost = 0.01;
+    d.heavy = heavy;
+    const int light = rng.below(3);
+    p.tochnost = heavy || light == 0 ? 0.01 : 1;
+    p.sdvig = heavy || light == 1 ? 1 : 0;
+    if (kind == Kind::Close) {
+        p.etazhi = rng.between(1, 2);
+        p.markaOtv = kTapBrandLans;
+        d.taps = katalogOtv(kTapBrandLans, 4);
+        p.terDel = kTerDelOn;
+        p.tochnost = 1;
         p.sdvig = 1;
-    } else {
-        p.tochnost = rng.percent(50) ? 1 : 0.01;
-        p.sdvig = rng.percent(50) ? 1 : 0;
     }
     // Some sets are refused by a check: one field, or all of them, back at its marker.
     const int r = rng.below(100);
@@ -110,7 +128,7 @@ Draw draw(Rng& rng) {
 // How the runs ended, so that a generator that stops reaching one shows up.
 struct Coverage {
     long sets = 0, heavy = 0, refused = 0, guide = 0, spread = 0, tapBrand = 0, shiftGoal = 0,
-         plainEnd = 0, lowered = 0;
+         plainEnd = 0, lowered = 0, narrowedThenLowered = 0, severalCameIn = 0, jumpedAcross = 0;
 };
 
 // One window of the program in the mode it runs in, one in Immediate mode for the
@@ -133,7 +151,9 @@ class Comparison {
         for (NumericToolkit* tk : {&deferredTk_, &immediateTk_, &refTk_})
             tk->clearRecords();
 
-        const RunStats expected = reference::raschet(refParams_, d.taps, refFloors_, &refTk_);
+        reference::Moments moments;
+        const RunStats expected =
+            reference::raschet(refParams_, d.taps, refFloors_, &refTk_, &moments);
         deferred_.send(Ev::ld);
         immediate_.send(Ev::ld);
 
@@ -159,6 +179,9 @@ class Comparison {
         ++cov.sets;
         cov.heavy += d.heavy;
         cov.lowered += expected.lowerings > 0;
+        cov.narrowedThenLowered += moments.narrowedThenLowered > 0;
+        cov.severalCameIn += moments.severalCameIn > 0;
+        cov.jumpedAcross += moments.jumpedAcross > 0;
         const auto& m = refTk_.messages;
         const std::string last = m.empty() ? std::string() : m.back();
         cov.guide += !m.empty() && m.front() == texts::kGuide;
@@ -189,11 +212,12 @@ class PlainAlgorithm : public ::testing::TestWithParam<int> {
 };
 
 // Each seed gives a short sequence of calculations on one window, so that a refused
-// run meets the results of the one before it.
-std::string runSeed(std::uint64_t seed, Coverage& cov) {
+// run meets the results of the one before it. `sets` counts the calculations of the
+// shard so far; the sequence ends early once it reaches `limit`.
+std::string runSeed(std::uint64_t seed, long& sets, long limit, Coverage& cov) {
     Rng rng(seed);
     Comparison c;
-    for (int i = 0, n = rng.between(1, 3); i < n; ++i) {
+    for (int i = 0, n = rng.between(1, 3); i < n && sets < limit; ++i, ++sets) {
         const std::string fault = c.run(draw(rng), cov);
         if (!fault.empty())
             return "seed " + std::to_string(seed) + ", run " + std::to_string(i + 1) + ": " + fault;
@@ -204,17 +228,18 @@ std::string runSeed(std::uint64_t seed, Coverage& cov) {
 TEST_P(PlainAlgorithm, ProgramDoesWhatThePlainAlgorithmDoes) {
     const int shard = GetParam();
     Coverage cov;
+    long sets = 0;
     if (const auto seed = envNumber("KABSET_SEED")) {
         if (shard != 0) GTEST_SKIP() << "replaying seed " << *seed << " in shard 0";
-        const std::string fault = runSeed(*seed, cov);
+        const std::string fault = runSeed(*seed, sets, 3, cov);
         EXPECT_TRUE(fault.empty()) << fault;
         return;
     }
-    const int sets = static_cast<int>(envNumber("KABSET_SETS").value_or(kSetsPerShard));
+    const long limit = static_cast<long>(envNumber("KABSET_SETS").value_or(kSetsPerShard));
     int failures = 0;
-    for (int i = 0; i < sets && failures < 3; ++i) {
-        const std::uint64_t seed = kSeedBase + static_cast<std::uint64_t>(i) * kShards + shard;
-        const std::string fault = runSeed(seed, cov);
+    for (std::uint64_t i = 0; sets < limit && failures < 3; ++i) {
+        const std::uint64_t seed = kSeedBase + i * kShards + static_cast<std::uint64_t>(shard);
+        const std::string fault = runSeed(seed, sets, limit, cov);
         if (!fault.empty()) {
             ADD_FAILURE() << fault;
             ++failures;
@@ -224,13 +249,20 @@ TEST_P(PlainAlgorithm, ProgramDoesWhatThePlainAlgorithmDoes) {
               << " in shift mode at 0.01, " << cov.refused << " refused, " << cov.guide
               << " with the guide, " << cov.spread << " spread stops, " << cov.tapBrand
               << " tap-brand stops, " << cov.shiftGoal << " shift goals, " << cov.plainEnd
-              << " single passes, " << cov.lowered << " with lowering)\n";
+              << " single passes, " << cov.lowered << " with lowering, " << cov.narrowedThenLowered
+              << " lowering a narrowed window, " << cov.severalCameIn
+              << " with several rows in one lowering, " << cov.jumpedAcross
+              << " with a row jumping across)\n";
+    EXPECT_GE(cov.heavy * 10, cov.sets) << "fewer than a tenth in shift mode at 0.01";
     EXPECT_GT(cov.refused, 0);
     EXPECT_GT(cov.spread, 0);
     EXPECT_GT(cov.tapBrand, 0);
     EXPECT_GT(cov.shiftGoal, 0);
     EXPECT_GT(cov.plainEnd, 0);
     EXPECT_GT(cov.lowered, 0);
+    EXPECT_GT(cov.narrowedThenLowered, 0);
+    EXPECT_GT(cov.severalCameIn, 0);
+    EXPECT_GT(cov.jumpedAcross, 0);
 }
 
 INSTANTIATE_TEST_SUITE_P(Shards, PlainAlgorithm, ::testing::Range(0, kShards));

@@ -24,6 +24,7 @@ class Run {
         : p(p), taps(taps), floors(floors), out(out) {}
 
     RunStats stats;
+    Moments moments;
 
     void raschet() {
         // The guide, while none of the eight checked fields is entered.
@@ -88,11 +89,17 @@ class Run {
     void podbor(int n, bool top) {
         double oknoVerh = p.urovenAb + p.razbros / 2.0;
         double oknoNiz = p.urovenAb - p.razbros / 2.0;
+        // Only watched: whether the scan follows a lowering, and how many rows lay at
+        // or above the window in the scan before.
+        bool afterLowering = false;
+        int above = 0;
         for (;;) {
             ++stats.scans;
+            ++stats.scansMade;
             p.kolOtv = 0;
             double urOtvod = 0;
             int nomOtv = 0;
+            int aboveNow = 0;
             for (int k = 0; k <= p.terDel; ++k) {
                 if (taps[k].otv == 0) continue;
                 const double x = urVhod - taps[k].otv;
@@ -101,7 +108,14 @@ class Run {
                     urOtvod = x;
                     nomOtv = k;
                 }
+                if (x >= oknoVerh) ++aboveNow;
             }
+            if (afterLowering) {
+                if (p.kolOtv > 1) ++moments.severalCameIn;
+                if (p.kolOtv == 0 && aboveNow < above) ++moments.jumpedAcross;
+            }
+            above = aboveNow;
+            afterLowering = false;
             if (p.kolOtv == 1) {
                 floors[n].otv = taps[nomOtv].otv;
                 floors[n].otvod = p.okrugl == 1 ? std::trunc(urOtvod) : urOtvod;
@@ -113,6 +127,8 @@ class Run {
                 oknoNiz = oknoNiz + p.tochnost;
             } else if (top && urVhod > 70) {
                 ++stats.lowerings;
+                if (oknoVerh != p.urovenAb + p.razbros / 2.0) ++moments.narrowedThenLowered;
+                afterLowering = true;
                 urVhod = urVhod - p.tochnost;
                 number(Ctl::USTA, urVhod);
             } else if (top) {
@@ -186,12 +202,14 @@ class Run {
 
 }  // namespace
 
-RunStats raschet(NetworkParams& p, const TapTable& taps, FloorTable& floors, Toolkit* out) {
+RunStats raschet(NetworkParams& p, const TapTable& taps, FloorTable& floors, Toolkit* out,
+                 Moments* moments) {
     Run run(p, taps, floors, out);
     try {
         run.raschet();
     } catch (const Stop&) {
     }
+    if (moments) *moments = run.moments;
     return run.stats;
 }
 

@@ -13,6 +13,15 @@
 // plain loop.
 namespace reference {
 
-RunStats raschet(NetworkParams& p, const TapTable& taps, FloorTable& floors, Toolkit* out);
+// Moments of the top floor's lowering that a test wants to see reached, counted by
+// looking at the scan that follows each lowering.
+struct Moments {
+    long narrowedThenLowered = 0;  // lowerings in a window that several rows had narrowed
+    long severalCameIn = 0;        // lowerings after which several rows fit at once
+    long jumpedAcross = 0;         // lowerings after which a row above the window is below it
+};
+
+RunStats raschet(NetworkParams& p, const TapTable& taps, FloorTable& floors, Toolkit* out,
+                 Moments* moments = nullptr);
 
 }  // namespace reference

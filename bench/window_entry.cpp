@@ -1,18 +1,15 @@
-#include "w1_window.h"
+#include "window_entry.h"
 
 #include <QApplication>
 #include <QMessageBox>
-#include <QPushButton>
-#include <QScrollBar>
 
 #include "ui/form1.h"
 #include "ui_test_support.h"
-#include "worked_cases.h"
 
-namespace w1 {
+namespace bench {
 
-void enterInWindow(Form1& form) {
-    for (const FormEvent& e : cases::entry(cases::kW1).events)
+void enterInWindow(Form1& form, const cases::Network& n) {
+    for (const FormEvent& e : cases::entry(n).events)
         uitest::sendToWindow(form, e, uitest::Input::Direct);
 }
 
@@ -27,4 +24,4 @@ BoxAnswerer::BoxAnswerer() {
     timer_.start();
 }
 
-}  // namespace w1
+}  // namespace bench
