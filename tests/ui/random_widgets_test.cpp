@@ -157,8 +157,8 @@ class Sequence {
             std::string fault = invariants::paramsFault(m.params);
             fault += invariants::tapsFault(m.taps, m.params.markaOtv);
             if (m.floors[0] != FloorRow{}) fault += "floor row 0 not zero; ";
-            if (typing && (before != m.params || tapsBefore != m.taps ||
-                           floorsBefore != m.floors)) {
+            if (typing &&
+                (before != m.params || tapsBefore != m.taps || floorsBefore != m.floors)) {
                 fault += "typing changed the parameters or the tables; ";
             }
             if (!boxes_.faults.isEmpty()) fault += boxes_.faults.join("; ").toStdString();
