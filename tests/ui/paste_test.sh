@@ -108,21 +108,9 @@ paste_case() {
     fi
     [ -n "$source_pid" ] && kill "$source_pid" 2>/dev/null
     source_pid=
-    local waited=0
-    while kill -0 "$pid" 2>/dev/null && [ $waited -lt 300 ]; do
-        sleep 0.1
-        waited=$((waited + 1))
-    done
-    if kill -0 "$pid" 2>/dev/null; then
-        [ -z "$fault" ] && fault="the program did not end"
-        kill -9 "$pid" 2>/dev/null
-    fi
-    wait "$pid"
-    local status=$?
-    if [ $status -ne 0 ] && [ -z "$fault" ]; then fault="exit status $status"; fi
-    if [ -z "$fault" ] && grep -qE 'Sanitizer|runtime error' "$log"; then
-        fault="a sanitizer finding"
-    fi
+    await_end "$pid" "$log" 300 "$fault"
+    fault=$end_fault
+    local status=$end_status
     if [ -n "$fault" ]; then
         echo "FAIL ($what): $fault (exit status $status)"
         cat "$log"

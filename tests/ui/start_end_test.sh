@@ -55,21 +55,8 @@ end_program() {
     fi
     # The program must end by itself; two minutes is far more than it needs, even
     # under valgrind on a busy machine.
-    local waited=0
-    while kill -0 "$pid" 2>/dev/null && [ $waited -lt 1200 ]; do
-        sleep 0.1
-        waited=$((waited + 1))
-    done
-    if kill -0 "$pid" 2>/dev/null; then
-        fault="the program did not end"
-        kill -9 "$pid" 2>/dev/null
-    fi
-    wait "$pid"
-    local status=$?
-    if [ $status -ne 0 ] && [ -z "$fault" ]; then fault="exit status $status"; fi
-    if [ -z "$fault" ] && grep -qE 'LeakSanitizer|definitely lost: [1-9]|Sanitizer|runtime error' "$log"; then
-        fault="a sanitizer or valgrind finding"
-    fi
+    await_end "$pid" "$log" 1200 "$fault"
+    fault=$end_fault
     if [ -n "$fault" ]; then
         echo "FAIL ($how): $fault"
         cat "$log"

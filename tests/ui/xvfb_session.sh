@@ -26,3 +26,31 @@ stop_xvfb() {
     [ -n "$xvfb_pid" ] && kill "$xvfb_pid" 2>/dev/null && wait "$xvfb_pid" 2>/dev/null
     xvfb_pid=
 }
+
+# await_end <pid> <log> <tenths> [fault]: waits up to <tenths> tenths of a second for
+# the program to end by itself (then kills it), and judges how it ended. Sets
+# end_status to its exit status and end_fault to the fault given, or else to the first
+# of: it did not end, a non-zero exit status, a sanitizer or valgrind finding in its
+# log; empty when it ended well. (Not run in $( ): wait needs the program as a child.)
+end_status=
+end_fault=
+await_end() {
+    local pid=$1 log=$2 limit=$3
+    end_fault=${4:-}
+    local waited=0
+    while kill -0 "$pid" 2>/dev/null && [ $waited -lt "$limit" ]; do
+        sleep 0.1
+        waited=$((waited + 1))
+    done
+    if kill -0 "$pid" 2>/dev/null; then
+        [ -z "$end_fault" ] && end_fault="the program did not end"
+        kill -9 "$pid" 2>/dev/null
+    fi
+    end_status=0
+    wait "$pid" || end_status=$?
+    if [ "$end_status" -ne 0 ] && [ -z "$end_fault" ]; then end_fault="exit status $end_status"; fi
+    if [ -z "$end_fault" ] &&
+        grep -qE 'LeakSanitizer|definitely lost: [1-9]|Sanitizer|runtime error' "$log"; then
+        end_fault="a sanitizer or valgrind finding"
+    fi
+}
