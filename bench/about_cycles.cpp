@@ -4,7 +4,6 @@
 #include <unistd.h>
 #include <QApplication>
 #include <QElapsedTimer>
-#include <QLocale>
 #include <QPointer>
 #include <QPushButton>
 #include <QTimer>
@@ -14,9 +13,9 @@
 #include <functional>
 #include <string>
 
-#include "model/number_text.h"
 #include "ui/form1.h"
 #include "ui/produkt.h"
+#include "ui/program_start.h"
 
 namespace {
 
@@ -66,8 +65,7 @@ bool visit(Form1& form, bool closeBox) {
 int aboutCyclesChild(int argc, char** argv, const char* way, int cycles) {
     const bool closeBox = std::strcmp(way, "close-box") == 0;
     QApplication app(argc, argv);
-    QApplication::setStyle(QStringLiteral("Fusion"));
-    setRegionalDecimalSeparator(QLocale::system().decimalPoint().toStdString());
+    setUpApplication();
     Form1 form;
     form.show();
     if (!waitUntil([&] { return exposed(&form); })) {

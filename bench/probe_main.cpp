@@ -10,7 +10,6 @@
 #include <unistd.h>
 #include <QApplication>
 #include <QEvent>
-#include <QLocale>
 #include <QPushButton>
 #include <QTimer>
 #include <algorithm>
@@ -18,16 +17,13 @@
 #include <cstdlib>
 #include <cstring>
 #include <ctime>
-#include <optional>
 #include <vector>
 
 #include "about_cycles.h"
 #include "handlers/main_form.h"
-#include "model/number_text.h"
 #include "networks.h"
-#include "ui/display_check.h"
 #include "ui/form1.h"
-#include "ui/platform_start.h"
+#include "ui/program_start.h"
 #include "window_entry.h"
 
 namespace {
@@ -39,13 +35,18 @@ long long monotonicNs() {
 }
 
 // Ends the event loop once the first frame of the window has been painted and handed
-// to the window system (both happen in the same pass of the loop).
+// to the window system (both happen in the same pass of the loop), and notes when.
 class FirstFrame : public QObject {
   public:
+    long long at = 0;
+
     bool eventFilter(QObject* o, QEvent* e) override {
         if (e->type() == QEvent::Paint && !seen_) {
             seen_ = true;
-            QTimer::singleShot(0, [] { QApplication::exit(0); });
+            QTimer::singleShot(0, [this] {
+                at = monotonicNs();
+                QApplication::exit(0);
+            });
         }
         return QObject::eventFilter(o, e);
     }
@@ -56,27 +57,12 @@ class FirstFrame : public QObject {
 
 // One start of the window, as main() does it, until its first frame.
 int childFirstFrame(int argc, char** argv, int out) {
-    DisplayCheck display = checkDisplay(displayRequest(currentDisplaySettings(argc, argv)));
-    if (!display.problem.empty()) {
-        std::fprintf(stderr, "%s\n", display.problem.c_str());
-        return 1;
-    }
-    std::optional<PlatformStart> starting(std::in_place, display.platform);
-    QApplication app(argc, argv);
-    QApplication::setStyle(QStringLiteral("Fusion"));
-    setRegionalDecimalSeparator(QLocale::system().decimalPoint().toStdString());
-    starting->cover(false);
-    Form1 form;
-    starting->cover(true);
     FirstFrame filter;
-    form.installEventFilter(&filter);
-    form.show();
-    starting.reset();
-    display.xConnection.reset();
-    const int rc = app.exec();
-    const long long t = monotonicNs();
-    if (write(out, &t, sizeof t) != static_cast<ssize_t>(sizeof t)) return 1;
-    return rc;
+    const int rc = runProgram(argc, argv, [&](Form1& form) { form.installEventFilter(&filter); });
+    if (rc != 0 || filter.at == 0) return rc != 0 ? rc : 1;
+    if (write(out, &filter.at, sizeof filter.at) != static_cast<ssize_t>(sizeof filter.at))
+        return 1;
+    return 0;
 }
 
 int firstFrame(char** argv, int runs) {
@@ -116,8 +102,7 @@ int firstFrame(char** argv, int runs) {
 
 int runW1(int argc, char** argv) {
     QApplication app(argc, argv);
-    QApplication::setStyle(QStringLiteral("Fusion"));
-    setRegionalDecimalSeparator(QLocale::system().decimalPoint().toStdString());
+    setUpApplication();
     Form1 form;
     form.show();
     bench::BoxAnswerer boxes;

@@ -1,14 +1,11 @@
 #include <QApplication>
-#include <QLocale>
+#include <QPixmap>
 #include <QScreen>
 #include <QTimer>
 #include <cstdio>
-#include <optional>
 
-#include "model/number_text.h"
-#include "ui/display_check.h"
 #include "ui/form1.h"
-#include "ui/platform_start.h"
+#include "ui/program_start.h"
 
 namespace {
 
@@ -28,26 +25,9 @@ void scheduleScreenshot(Form1& form, const QString& path) {
 }  // namespace
 
 int main(int argc, char** argv) {
-    DisplayCheck display = checkDisplay(displayRequest(currentDisplaySettings(argc, argv)));
-    if (!display.problem.empty()) {
-        std::fprintf(stderr, "%s\n", display.problem.c_str());
-        return 1;
-    }
-    // The platform starts with the application object, and makes its first native
-    // window as the main window is shown.
-    std::optional<PlatformStart> starting(std::in_place, display.platform);
-    QApplication app(argc, argv);
-    QApplication::setStyle(QStringLiteral("Fusion"));
-    setRegionalDecimalSeparator(QLocale::system().decimalPoint().toStdString());
-
-    starting->cover(false);
-    Form1 form;  // its load handler runs as it is created, before it is first shown
-    starting->cover(true);
-    form.show();
-    starting.reset();
-    display.xConnection.reset();
-    if (const QString shot = qEnvironmentVariable("KABSET_SCREENSHOT"); !shot.isEmpty()) {
-        scheduleScreenshot(form, shot);
-    }
-    return app.exec();
+    return runProgram(argc, argv, [](Form1& form) {
+        if (const QString shot = qEnvironmentVariable("KABSET_SCREENSHOT"); !shot.isEmpty()) {
+            scheduleScreenshot(form, shot);
+        }
+    });
 }
