@@ -13,6 +13,7 @@
 #include <optional>
 #include <string>
 
+#include "env_number.h"
 #include "form_events.h"
 #include "form_invariants.h"
 #include "model/cable_catalogue.h"
@@ -29,12 +30,6 @@ constexpr int kShards = 32;
 // 32 shards × 640 parameter sets, each calculated on the window of its sequence.
 constexpr int kSetsPerShard = 640;
 constexpr std::uint64_t kSeedBase = 7'700'000;
-
-std::optional<std::uint64_t> envNumber(const char* name) {
-    const char* v = std::getenv(name);
-    if (v == nullptr || *v == '\0') return std::nullopt;
-    return std::strtoull(v, nullptr, 0);
-}
 
 // A parameter set as the inputs can leave it: mostly complete, sometimes with one or
 // more fields still at their markers. A heavy one is in shift mode at 0.01; the

@@ -18,6 +18,7 @@
 #include <string>
 #include <vector>
 
+#include "env_number.h"
 #include "form_invariants.h"
 #include "memory_toolkit.h"
 #include "model/colors.h"
@@ -38,12 +39,6 @@ constexpr int kEventsPerSequence = 500;
 // to about a million; the worst one known about ten million).
 constexpr long kHeavyScansPerSequence = 600'000;
 constexpr std::uint64_t kDefaultSeedBase = 20260101;
-
-std::optional<std::uint64_t> envNumber(const char* name) {
-    const char* v = std::getenv(name);
-    if (v == nullptr || *v == '\0') return std::nullopt;
-    return std::strtoull(v, nullptr, 0);
-}
 
 // What the shards saw, so that a generator that stops reaching the interesting states
 // shows up.

@@ -17,15 +17,10 @@ mode=$3
 here=$(cd "$(dirname "$0")" && pwd)
 supp_dir=$(cd "$here/.." && pwd)
 
-for tool in Xvfb xdotool xclip; do
-    if ! command -v "$tool" >/dev/null; then
-        echo "$tool is not installed"
-        exit 77
-    fi
-done
+. "$here/xvfb_session.sh"
+require_tools Xvfb xdotool xclip
 
 work=$(mktemp -d)
-. "$here/xvfb_session.sh"
 source_pid=
 cleanup() {
     [ -n "$source_pid" ] && kill "$source_pid" 2>/dev/null

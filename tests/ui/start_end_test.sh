@@ -13,15 +13,10 @@ mode=$3
 here=$(cd "$(dirname "$0")" && pwd)
 supp_dir=$(cd "$here/.." && pwd)
 
-for tool in Xvfb $([ "$mode" = valgrind ] && echo valgrind); do
-    if ! command -v "$tool" >/dev/null; then
-        echo "$tool is not installed"
-        exit 77
-    fi
-done
+. "$here/xvfb_session.sh"
+require_tools Xvfb $([ "$mode" = valgrind ] && echo valgrind)
 
 work=$(mktemp -d)
-. "$here/xvfb_session.sh"
 cleanup() {
     stop_xvfb
     rm -rf "$work"

@@ -1,4 +1,16 @@
 # Sourced by the tests that run the real program on a virtual X server.
+
+# require_tools <tool>...: ends the test as skipped (77) when one of them is missing.
+require_tools() {
+    local tool
+    for tool in "$@"; do
+        if ! command -v "$tool" >/dev/null; then
+            echo "$tool is not installed"
+            exit 77
+        fi
+    done
+}
+
 # start_xvfb <folder>: starts Xvfb, which picks a free display itself and writes its
 # number (several tests may run at once), and exports DISPLAY for it; stop_xvfb ends it.
 xvfb_pid=
